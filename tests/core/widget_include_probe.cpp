@@ -1,0 +1,2 @@
+// Compiled against the model library alone; it must not find the widget headers.
+#include <QWidget>
