@@ -1,0 +1,62 @@
+#include "app/panelgeometry.h"
+
+#include <QPolygon>
+#include <QRegion>
+
+#include <algorithm>
+
+namespace {
+
+// Wide enough to hit with a mouse, narrow enough to leave the content its clicks.
+constexpr int resizeGrip = 6;
+
+} // namespace
+
+QSize rememberedPanelSize(double width, double height)
+{
+    if (width > 0 && height > 0) {
+        return { std::max(1, qRound(width)), std::max(1, qRound(height)) };
+    }
+    return defaultPanelSize;
+}
+
+bool windowIsOffscreen(const QRect &frame, const QList<QRect> &availableAreas)
+{
+    return std::none_of(availableAreas.cbegin(), availableAreas.cend(),
+        [&frame](const QRect &area) { return area.intersects(frame); });
+}
+
+QRect centredFrame(const QSize &size, const QRect &available)
+{
+    QRect frame({}, size);
+    frame.moveCenter(available.center());
+    return frame;
+}
+
+Qt::Edges resizeEdgesAt(const QPoint &pos, const QSize &size)
+{
+    Qt::Edges edges;
+    if (pos.x() < resizeGrip) {
+        edges |= Qt::LeftEdge;
+    } else if (pos.x() >= size.width() - resizeGrip) {
+        edges |= Qt::RightEdge;
+    }
+    if (pos.y() < resizeGrip) {
+        edges |= Qt::TopEdge;
+    } else if (pos.y() >= size.height() - resizeGrip) {
+        edges |= Qt::BottomEdge;
+    }
+    return edges;
+}
+
+QPainterPath roundedWindowPath(const QSize &size, qreal radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF({}, size), radius, radius);
+    return path;
+}
+
+QRegion shapeMask(const QPainterPath &outline)
+{
+    return QRegion(outline.toFillPolygon().toPolygon(), Qt::WindingFill);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QPainterPath>
+#include <QRect>
+#include <QSize>
+
+// Where the two note panels go on screen and what shape they have. Pure, in logical pixels.
+
+inline constexpr QSize defaultPanelSize { 390, 440 };
+inline constexpr qreal detachedCornerRadius = 14;
+
+// The stored size when both values are positive, otherwise the default: one bad value discards
+// both.
+[[nodiscard]] QSize rememberedPanelSize(double width, double height);
+
+// True when the frame overlaps none of the screens' available areas (a single pixel is enough
+// to stay on screen); true with no screens at all.
+[[nodiscard]] bool windowIsOffscreen(const QRect &frame, const QList<QRect> &availableAreas);
+
+// A frame of the given size centred in the available area.
+[[nodiscard]] QRect centredFrame(const QSize &size, const QRect &available);
+
+// The edges a press at pos grabs for resizing a window of the given size; corners grab two.
+[[nodiscard]] Qt::Edges resizeEdgesAt(const QPoint &pos, const QSize &size);
+
+// The outline of a rounded window, and the region a window without a compositor keeps.
+[[nodiscard]] QPainterPath roundedWindowPath(const QSize &size, qreal radius);
+[[nodiscard]] QRegion shapeMask(const QPainterPath &outline);

@@ -1,0 +1,20 @@
+#include "app/paperchrome.h"
+
+#include "views/colors.h"
+#include "views/palette.h"
+
+namespace {
+
+constexpr double chromeShade = 0.95325;
+constexpr double chromeWashStrength = 0.1;
+
+} // namespace
+
+QColor paperChromeColor(std::optional<qint64> paperIndex)
+{
+    Palette::RGB rgb = Palette::basePaperRGB;
+    if (const auto tone = Palette::paperTone(paperIndex)) {
+        rgb = tone->swatch ? paperWashRGB(*tone->swatch, chromeWashStrength) : tone->rgb;
+    }
+    return displayColor({ rgb.red * chromeShade, rgb.green * chromeShade, rgb.blue * chromeShade });
+}

@@ -1,0 +1,27 @@
+#include "app/togglerules.h"
+
+ToggleAction trayClickAction(const PresentationState &state)
+{
+    if (state.detachedVisible) {
+        return ToggleAction::RaiseDetached;
+    }
+    if (!state.popoverShown) {
+        return ToggleAction::ShowPopover;
+    }
+    if (state.popoverOffscreen) {
+        return ToggleAction::ReopenPopover;
+    }
+    return ToggleAction::ClosePopover;
+}
+
+ToggleAction hotkeyAction(const PresentationState &state)
+{
+    if (state.detachedVisible) {
+        return state.detachedIsActive ? ToggleAction::HideDetached
+                                      : ToggleAction::RaiseDetachedAndFocusEditor;
+    }
+    if (state.popoverShown) {
+        return ToggleAction::ClosePopover;
+    }
+    return ToggleAction::ShowPopoverAndFocusEditor;
+}

@@ -1,0 +1,32 @@
+#include "app/windowkeydecision.h"
+
+WindowKeyAction decideWindowKey(const WindowKeyContext &context)
+{
+    if (context.key == Qt::Key_Escape && context.archiveOpen) {
+        return WindowKeyAction::CloseArchive;
+    }
+    if (context.searchActive || context.archiveOpen) {
+        return WindowKeyAction::NotHandled;
+    }
+    // Shift is allowed so selecting with the keyboard still switches tabs from outside the editor;
+    // keypad arrows carry the keypad flag and count as arrows.
+    constexpr Qt::KeyboardModifiers blocking
+        = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (context.modifiers & blocking) {
+        return WindowKeyAction::NotHandled;
+    }
+    if (context.editorFocused) {
+        return context.key == Qt::Key_Up && context.caretAtStart ? WindowKeyAction::LeaveEditor
+                                                                  : WindowKeyAction::NotHandled;
+    }
+    switch (context.key) {
+    case Qt::Key_Left:
+        return WindowKeyAction::SelectPreviousTab;
+    case Qt::Key_Right:
+        return WindowKeyAction::SelectNextTab;
+    case Qt::Key_Down:
+        return WindowKeyAction::EnterEditorAtStart;
+    default:
+        return WindowKeyAction::NotHandled;
+    }
+}
