@@ -17,7 +17,7 @@ WindowKeyAction decideWindowKey(const WindowKeyContext &context)
     }
     if (context.editorFocused) {
         return context.key == Qt::Key_Up && context.caretAtStart ? WindowKeyAction::LeaveEditor
-                                                                  : WindowKeyAction::NotHandled;
+                                                                 : WindowKeyAction::NotHandled;
     }
     switch (context.key) {
     case Qt::Key_Left:

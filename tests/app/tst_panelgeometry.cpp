@@ -78,8 +78,7 @@ void TestPanelGeometry::resizeEdges_data()
     QTest::newRow("right") << QPoint(388, 200) << int(Qt::RightEdge);
     QTest::newRow("bottom") << QPoint(200, 438) << int(Qt::BottomEdge);
     QTest::newRow("top left corner") << QPoint(1, 1) << int(Qt::TopEdge | Qt::LeftEdge);
-    QTest::newRow("bottom right corner")
-        << QPoint(389, 439) << int(Qt::BottomEdge | Qt::RightEdge);
+    QTest::newRow("bottom right corner") << QPoint(389, 439) << int(Qt::BottomEdge | Qt::RightEdge);
 }
 
 void TestPanelGeometry::resizeEdges()
@@ -106,9 +105,8 @@ void TestPanelGeometry::popoverPlacement_data()
         << QRect(0, 0, 20, 24) << topPanel << false << QRect(QPoint(0, 24), window);
     QTest::newRow("tray at the bottom opens above")
         << QRect(990, 1056, 21, 24) << bottomPanel << true << QRect(QPoint(800, 596), window);
-    QTest::newRow("pointer anchor inside the area")
-        << QRect(500, 300, 1, 1) << QRect(0, 0, 1920, 1080) << false
-        << QRect(QPoint(300, 301), window);
+    QTest::newRow("pointer anchor inside the area") << QRect(500, 300, 1,
+        1) << QRect(0, 0, 1920, 1080) << false << QRect(QPoint(300, 301), window);
 }
 
 void TestPanelGeometry::popoverPlacement()
@@ -138,16 +136,16 @@ void TestPanelGeometry::beakTipTouchesAnchor()
 
 void TestPanelGeometry::popoverMaskFollowsBeak()
 {
-    const PopoverLayout below = popoverLayout(QRect(990, 0, 20, 24), QSize(390, 440),
-        QRect(0, 24, 1920, 1056));
+    const PopoverLayout below
+        = popoverLayout(QRect(990, 0, 20, 24), QSize(390, 440), QRect(0, 24, 1920, 1056));
     const QRegion mask = shapeMask(below.outline);
     QVERIFY(mask.contains(QPoint(qRound(below.beakX), 2)));
     QVERIFY(!mask.contains(QPoint(20, 2)));
     QVERIFY(mask.contains(below.content.center()));
     QVERIFY(!mask.contains(QPoint(0, popoverBeakHeight)));
 
-    const PopoverLayout above = popoverLayout(QRect(990, 1056, 20, 24), QSize(390, 440),
-        QRect(0, 0, 1920, 1056));
+    const PopoverLayout above
+        = popoverLayout(QRect(990, 1056, 20, 24), QSize(390, 440), QRect(0, 0, 1920, 1056));
     QVERIFY(above.outline.contains(QPointF(above.beakX, above.frame.height() - 2)));
     QVERIFY(!above.outline.contains(QPointF(20, above.frame.height() - 2)));
     QCOMPARE(above.content.top(), popoverBorder);

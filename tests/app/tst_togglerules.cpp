@@ -29,16 +29,15 @@ void TestToggleRules::addStateColumns()
 void TestToggleRules::trayClick_data()
 {
     addStateColumns();
-    QTest::newRow("everything closed") << false << false << false << false
-                                       << ToggleAction::ShowPopover;
+    QTest::newRow("everything closed")
+        << false << false << false << false << ToggleAction::ShowPopover;
     QTest::newRow("detached behind others is raised")
         << true << false << false << false << ToggleAction::RaiseDetached;
     QTest::newRow("detached in front is not hidden")
         << true << true << false << false << ToggleAction::RaiseDetached;
     QTest::newRow("detached wins over a shown popover")
         << true << false << true << false << ToggleAction::RaiseDetached;
-    QTest::newRow("popover shown") << false << false << true << false
-                                   << ToggleAction::ClosePopover;
+    QTest::newRow("popover shown") << false << false << true << false << ToggleAction::ClosePopover;
     QTest::newRow("popover off screen reopens")
         << false << false << true << true << ToggleAction::ReopenPopover;
 }
@@ -78,8 +77,8 @@ void TestToggleRules::hotkey()
     QFETCH(bool, popoverShown);
     QFETCH(bool, popoverOffscreen);
     QFETCH(ToggleAction, expected);
-    QCOMPARE(
-        hotkeyAction({ detachedVisible, detachedIsActive, popoverShown, popoverOffscreen }), expected);
+    QCOMPARE(hotkeyAction({ detachedVisible, detachedIsActive, popoverShown, popoverOffscreen }),
+        expected);
 }
 
 QTEST_GUILESS_MAIN(TestToggleRules)

@@ -23,8 +23,8 @@ void TestWindowKeyDecision::decide_data()
     QTest::addColumn<WindowKeyAction>("expected");
     using A = WindowKeyAction;
     const Qt::KeyboardModifiers none;
-    QTest::newRow("escape closes the archive") << int(Qt::Key_Escape) << none << true << false
-                                               << true << false << A::CloseArchive;
+    QTest::newRow("escape closes the archive")
+        << int(Qt::Key_Escape) << none << true << false << true << false << A::CloseArchive;
     QTest::newRow("escape closes the archive with modifiers and search")
         << int(Qt::Key_Escape) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
         << true << true << false << false << A::CloseArchive;
@@ -38,13 +38,13 @@ void TestWindowKeyDecision::decide_data()
         << int(Qt::Key_Left) << none << false << false << true << true << A::NotHandled;
     QTest::newRow("down in the editor goes on")
         << int(Qt::Key_Down) << none << false << false << true << true << A::NotHandled;
-    QTest::newRow("left outside the editor") << int(Qt::Key_Left) << none << false << false
-                                             << false << false << A::SelectPreviousTab;
-    QTest::newRow("right outside the editor") << int(Qt::Key_Right) << none << false << false
-                                              << false << false << A::SelectNextTab;
+    QTest::newRow("left outside the editor")
+        << int(Qt::Key_Left) << none << false << false << false << false << A::SelectPreviousTab;
+    QTest::newRow("right outside the editor")
+        << int(Qt::Key_Right) << none << false << false << false << false << A::SelectNextTab;
     QTest::newRow("shift left still switches")
-        << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << false
-        << false << false << A::SelectPreviousTab;
+        << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << false << false
+        << false << A::SelectPreviousTab;
     QTest::newRow("ctrl left does not switch")
         << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ControlModifier) << false << false
         << false << false << A::NotHandled;
@@ -57,8 +57,8 @@ void TestWindowKeyDecision::decide_data()
     QTest::newRow("keypad arrow counts")
         << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << false
         << false << false << A::SelectNextTab;
-    QTest::newRow("down re-enters the editor") << int(Qt::Key_Down) << none << false << false
-                                               << false << false << A::EnterEditorAtStart;
+    QTest::newRow("down re-enters the editor")
+        << int(Qt::Key_Down) << none << false << false << false << false << A::EnterEditorAtStart;
     QTest::newRow("up outside the editor goes on")
         << int(Qt::Key_Up) << none << false << false << false << false << A::NotHandled;
     QTest::newRow("a letter outside the editor goes on")
@@ -80,8 +80,8 @@ void TestWindowKeyDecision::decide()
     QFETCH(bool, editorFocused);
     QFETCH(bool, caretAtStart);
     QFETCH(WindowKeyAction, expected);
-    QCOMPARE(decideWindowKey(
-                 { key, modifiers, archiveOpen, searchActive, editorFocused, caretAtStart }),
+    QCOMPARE(
+        decideWindowKey({ key, modifiers, archiveOpen, searchActive, editorFocused, caretAtStart }),
         expected);
 }
 
