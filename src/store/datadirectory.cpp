@@ -1,0 +1,41 @@
+#include "store/datadirectory.h"
+
+#include "store/notefile.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace DataDirectory {
+
+QString resolve()
+{
+    const QString overridden = qEnvironmentVariable("TOVANEL_DATA_DIR");
+    if (!overridden.isEmpty()) {
+        return QDir::current().absoluteFilePath(overridden);
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/Tovanel");
+}
+
+QString manifestPath(const QString &root) { return root + QStringLiteral("/manifest.json"); }
+
+QString damagedManifestPath(const QString &root)
+{
+    return root + QStringLiteral("/manifest.json.bak");
+}
+
+QString notesFolder(const QString &root) { return root + QStringLiteral("/notes"); }
+
+QString trashFolder(const QString &root) { return root + QStringLiteral("/trash"); }
+
+QString notePath(const QString &root, const QUuid &id)
+{
+    return notesFolder(root) + u'/' + NoteFile::fileName(id);
+}
+
+QString trashPath(const QString &root, const QUuid &id)
+{
+    return trashFolder(root) + u'/' + NoteFile::fileName(id);
+}
+
+} // namespace DataDirectory

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QUuid>
+
+// Where the store's files live inside a data directory.
+namespace DataDirectory {
+
+// TOVANEL_DATA_DIR when set and not empty (relative to the working directory, no tilde
+// expansion), else "Tovanel" in the user's data folder (~/.local/share/Tovanel).
+[[nodiscard]] QString resolve();
+
+[[nodiscard]] QString manifestPath(const QString &root);
+// Where a manifest that could not be read is kept before a fresh one replaces it.
+[[nodiscard]] QString damagedManifestPath(const QString &root);
+[[nodiscard]] QString notesFolder(const QString &root);
+[[nodiscard]] QString trashFolder(const QString &root);
+[[nodiscard]] QString notePath(const QString &root, const QUuid &id);
+[[nodiscard]] QString trashPath(const QString &root, const QUuid &id);
+
+} // namespace DataDirectory

@@ -1,0 +1,322 @@
+#include "store/tabsstore.h"
+
+#include "store/atomicfile.h"
+#include "store/datadirectory.h"
+#include "store/manifest.h"
+#include "store/noteloader.h"
+#include "store/notetext.h"
+#include "views/palette.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString untitled = QStringLiteral("Ny flik");
+
+} // namespace
+
+TabsStore::TabsStore(QObject *parent)
+    : TabsStore(DataDirectory::resolve(), parent)
+{
+}
+
+TabsStore::TabsStore(const QString &directory, QObject *parent)
+    : QObject(parent)
+    , m_rootDirectory(directory)
+{
+    m_autosave.setSingleShot(true);
+    m_autosave.setInterval(autosaveDelayMs);
+    m_autosave.setTimerType(Qt::PreciseTimer);
+    connect(&m_autosave, &QTimer::timeout, this, &TabsStore::flush);
+
+    QDir().mkpath(DataDirectory::notesFolder(m_rootDirectory));
+    QDir().mkpath(DataDirectory::trashFolder(m_rootDirectory));
+    NoteLoader::Loaded loaded = NoteLoader::load(m_rootDirectory);
+    m_state = std::move(loaded.contents);
+    if (loaded.manifestOutdated) {
+        persistManifest();
+    }
+}
+
+TabsStore::~TabsStore()
+{
+    // Quitting without a final flush must not lose the last keystrokes.
+    if (m_autosave.isActive()) {
+        flush();
+    }
+}
+
+void TabsStore::announce(Changes changes, const std::optional<QUuid> &textOf)
+{
+    if (changes & Change::TabIDs) {
+        Q_EMIT tabIDsChanged();
+    }
+    if (changes & Change::ActiveTabID) {
+        Q_EMIT activeTabIDChanged();
+    }
+    if (changes & Change::Texts) {
+        Q_EMIT textsChanged();
+    }
+    if (textOf) {
+        Q_EMIT textChanged(*textOf);
+    }
+    if (changes & Change::ColorIndices) {
+        Q_EMIT colorIndicesChanged();
+    }
+    if (changes & Change::TextSizes) {
+        Q_EMIT textSizesChanged();
+    }
+    if (changes & Change::PaperIndices) {
+        Q_EMIT paperIndicesChanged();
+    }
+    if (changes & Change::EditorFocusRequests) {
+        Q_EMIT editorFocusRequestsChanged();
+    }
+}
+
+void TabsStore::newTab()
+{
+    const QUuid id = QUuid::createUuid();
+    m_state.appendTab(id);
+    m_state.activeTabID = id;
+    m_dirtyNoteIDs.insert(id);
+    ++m_editorFocusRequests;
+    persistManifest();
+    scheduleAutosave();
+    announce({ Change::TabIDs, Change::ActiveTabID, Change::Texts, Change::ColorIndices,
+        Change::EditorFocusRequests });
+}
+
+void TabsStore::close(const QUuid &id)
+{
+    const qsizetype position = m_state.tabIDs.indexOf(id);
+    if (position < 0) {
+        return;
+    }
+    if (m_state.tabIDs.size() == 1) {
+        // The tab keeps its identifier, so its text is archived under a fresh one that a later
+        // close of this tab cannot replace.
+        const QString previous = m_state.texts.value(id);
+        if (!NoteText::isBlank(previous)) {
+            (void)writeToTrash(QUuid::createUuid(), previous);
+        }
+        m_state.texts.insert(id, QString());
+        m_dirtyNoteIDs.insert(id);
+        scheduleAutosave();
+        if (!previous.isEmpty()) {
+            announce(Change::Texts, id);
+        }
+        return;
+    }
+    const bool written = flushNote(id);
+    moveNoteToTrash(id, written);
+    Changes changes { Change::TabIDs, Change::Texts, Change::ColorIndices };
+    m_state.tabIDs.removeAt(position);
+    m_state.texts.remove(id);
+    m_state.colorIndices.remove(id);
+    changes.setFlag(Change::TextSizes, m_state.textSizes.remove(id));
+    changes.setFlag(Change::PaperIndices, m_state.paperIndices.remove(id));
+    m_dirtyNoteIDs.remove(id);
+    m_reportedWriteFailures.remove(DataDirectory::notePath(m_rootDirectory, id));
+    if (m_state.activeTabID == id) {
+        m_state.activeTabID = m_state.tabIDs.at(qMin(position, m_state.tabIDs.size() - 1));
+        changes |= Change::ActiveTabID;
+    }
+    persistManifest();
+    announce(changes);
+}
+
+void TabsStore::selectTab(qsizetype index)
+{
+    if (index < 0 || index >= m_state.tabIDs.size()) {
+        return;
+    }
+    select(m_state.tabIDs.at(index));
+}
+
+void TabsStore::select(const QUuid &id)
+{
+    if (!m_state.colorIndices.contains(id)) {
+        return;
+    }
+    const bool changed = m_state.activeTabID != id;
+    m_state.activeTabID = id;
+    // Written even when the tab was already active.
+    persistManifest();
+    announce(changed ? Changes(Change::ActiveTabID) : Changes());
+}
+
+void TabsStore::moveTab(const QUuid &id, qsizetype position)
+{
+    const qsizetype from = m_state.tabIDs.indexOf(id);
+    if (from < 0) {
+        return;
+    }
+    const qsizetype to = qBound(qsizetype(0), position, m_state.tabIDs.size() - 1);
+    if (to == from) {
+        return;
+    }
+    m_state.tabIDs.move(from, to);
+    persistManifest();
+    announce(Change::TabIDs);
+}
+
+QString TabsStore::activeText() const { return text(m_state.activeTabID); }
+
+void TabsStore::setActiveText(const QString &text)
+{
+    const QUuid id = m_state.activeTabID;
+    QString &stored = m_state.texts[id];
+    const bool changed = stored != text;
+    stored = text;
+    m_dirtyNoteIDs.insert(id);
+    scheduleAutosave();
+    if (changed) {
+        announce(Change::Texts, id);
+    }
+}
+
+void TabsStore::adjustActiveTextSize(double step)
+{
+    const QUuid id = m_state.activeTabID;
+    const double size = qBound(minimumTextSize, activeTextSize() + step, maximumTextSize);
+    const bool changed = !m_state.textSizes.contains(id) || m_state.textSizes.value(id) != size;
+    m_state.textSizes.insert(id, size);
+    // Written even at a limit, when nothing changed.
+    persistManifest();
+    announce(changed ? Changes(Change::TextSizes) : Changes());
+}
+
+void TabsStore::setActivePaperIndex(std::optional<qint64> index)
+{
+    const QUuid id = m_state.activeTabID;
+    Changes changes;
+    if (!index) {
+        changes.setFlag(Change::PaperIndices, m_state.paperIndices.remove(id));
+    } else {
+        changes.setFlag(Change::PaperIndices, paperIndex(id) != index);
+        m_state.paperIndices.insert(id, *index);
+        const std::optional<Palette::PaperTone> tone = Palette::paperTone(index);
+        if (tone && tone->swatch) {
+            changes.setFlag(Change::ColorIndices, colorIndex(id) != *tone->swatch);
+            m_state.colorIndices.insert(id, *tone->swatch);
+        }
+    }
+    persistManifest();
+    announce(changes);
+}
+
+void TabsStore::requestEditorFocus()
+{
+    ++m_editorFocusRequests;
+    announce(Change::EditorFocusRequests);
+}
+
+QString TabsStore::title(const QUuid &id) const { return NoteText::title(text(id), untitled); }
+
+bool TabsStore::hasContent(const QUuid &id) const { return !NoteText::isBlank(text(id)); }
+
+QString TabsStore::text(const QUuid &id) const { return m_state.texts.value(id); }
+
+qint64 TabsStore::colorIndex(const QUuid &id) const { return m_state.colorIndices.value(id, 0); }
+
+std::optional<qint64> TabsStore::paperIndex(const QUuid &id) const
+{
+    const auto found = m_state.paperIndices.constFind(id);
+    return found == m_state.paperIndices.constEnd() ? std::nullopt : std::optional(*found);
+}
+
+double TabsStore::activeTextSize() const
+{
+    return m_state.textSizes.value(m_state.activeTabID, defaultTextSize);
+}
+
+std::optional<qint64> TabsStore::activePaperIndex() const
+{
+    return paperIndex(m_state.activeTabID);
+}
+
+void TabsStore::flush()
+{
+    m_autosave.stop();
+    // A note that could not be written stays dirty, so a transient failure is retried.
+    for (auto it = m_dirtyNoteIDs.begin(); it != m_dirtyNoteIDs.end();) {
+        if (flushNote(*it)) {
+            it = m_dirtyNoteIDs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    persistManifest();
+    Q_EMIT flushed();
+}
+
+void TabsStore::scheduleAutosave() { m_autosave.start(); }
+
+bool TabsStore::flushNote(const QUuid &id)
+{
+    const auto text = m_state.texts.constFind(id);
+    if (text == m_state.texts.constEnd()) {
+        return true;
+    }
+    return writeFile(DataDirectory::notePath(m_rootDirectory, id), text->toUtf8());
+}
+
+void TabsStore::persistManifest()
+{
+    Manifest manifest;
+    manifest.active = m_state.activeTabID;
+    manifest.tabs.reserve(m_state.tabIDs.size());
+    for (const QUuid &id : std::as_const(m_state.tabIDs)) {
+        manifest.tabs.append({ id, colorIndex(id),
+            m_state.textSizes.contains(id) ? std::optional(m_state.textSizes.value(id))
+                                           : std::nullopt,
+            paperIndex(id) });
+    }
+    (void)writeFile(DataDirectory::manifestPath(m_rootDirectory), ManifestCodec::encode(manifest));
+}
+
+void TabsStore::moveNoteToTrash(const QUuid &id, bool noteFileIsCurrent)
+{
+    const QString source = DataDirectory::notePath(m_rootDirectory, id);
+    const QString text = m_state.texts.value(id);
+    if (NoteText::isBlank(text)) {
+        QFile::remove(source);
+        return;
+    }
+    if (!noteFileIsCurrent) {
+        // The file holds an older text; the archive gets the latest one straight from memory.
+        if (writeToTrash(id, text)) {
+            QFile::remove(source);
+        }
+        return;
+    }
+    if (!QFile::exists(source)) {
+        return;
+    }
+    const QString target = DataDirectory::trashPath(m_rootDirectory, id);
+    QFile::remove(target);
+    // A rename keeps the modification time, which the archive reads as the closing time.
+    QFile::rename(source, target);
+}
+
+bool TabsStore::writeToTrash(const QUuid &name, const QString &text)
+{
+    return writeFile(DataDirectory::trashPath(m_rootDirectory, name), text.toUtf8());
+}
+
+bool TabsStore::writeFile(const QString &path, const QByteArray &bytes)
+{
+    const std::optional<QString> failure = AtomicFile::write(path, bytes);
+    if (!failure) {
+        m_reportedWriteFailures.remove(path);
+        return true;
+    }
+    const auto reported = m_reportedWriteFailures.constFind(path);
+    if (reported == m_reportedWriteFailures.constEnd() || *reported != *failure) {
+        m_reportedWriteFailures.insert(path, *failure);
+        qWarning("Tovanel: could not save %s: %s", qUtf8Printable(path), qUtf8Printable(*failure));
+    }
+    return false;
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "store/storecontents.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+#include <QUuid>
+
+#include <optional>
+
+// The open notes, one per tab: their order, the active tab, each note's text and look, and
+// the data directory they live in. Created once at start; every view reads it and every editing
+// command goes through it. Main thread only.
+//
+// Construction loads the data directory synchronously. Text edits reach the disk 0.5 s after the
+// last one (or at flush()); structural changes rewrite the manifest at once.
+//
+// Signals: every ...Changed signal fires only on a real change of its field, once per operation,
+// after the whole operation has updated the state (so tabIDs, activeTabID and the maps agree when
+// a slot runs). editorFocusRequestsChanged fires on every request. Operations given an identifier
+// that is not a tab, or an index out of range, do nothing and emit nothing.
+class TabsStore final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QList<QUuid> tabIDs READ tabIDs NOTIFY tabIDsChanged)
+    Q_PROPERTY(QUuid activeTabID READ activeTabID NOTIFY activeTabIDChanged)
+    Q_PROPERTY(QHash<QUuid, QString> texts READ texts NOTIFY textsChanged)
+    Q_PROPERTY(QHash<QUuid, qint64> colorIndices READ colorIndices NOTIFY colorIndicesChanged)
+    Q_PROPERTY(QHash<QUuid, double> textSizes READ textSizes NOTIFY textSizesChanged)
+    Q_PROPERTY(QHash<QUuid, qint64> paperIndices READ paperIndices NOTIFY paperIndicesChanged)
+    Q_PROPERTY(
+        qint64 editorFocusRequests READ editorFocusRequests NOTIFY editorFocusRequestsChanged)
+    Q_PROPERTY(QString activeText READ activeText WRITE setActiveText)
+
+public:
+    static constexpr double defaultTextSize = 15;
+    static constexpr double minimumTextSize = 10;
+    static constexpr double maximumTextSize = 28;
+    static constexpr int autosaveDelayMs = 500;
+
+    // Uses TOVANEL_DATA_DIR when set and not empty, else ~/.local/share/Tovanel.
+    explicit TabsStore(QObject *parent = nullptr);
+    explicit TabsStore(const QString &directory, QObject *parent = nullptr);
+    // Writes what a pending autosave would have written.
+    ~TabsStore() override;
+
+    const QList<QUuid> &tabIDs() const { return m_state.tabIDs; }
+    QUuid activeTabID() const { return m_state.activeTabID; }
+    const QHash<QUuid, QString> &texts() const { return m_state.texts; }
+    const QHash<QUuid, qint64> &colorIndices() const { return m_state.colorIndices; }
+    const QHash<QUuid, double> &textSizes() const { return m_state.textSizes; }
+    const QHash<QUuid, qint64> &paperIndices() const { return m_state.paperIndices; }
+    qint64 editorFocusRequests() const { return m_editorFocusRequests; }
+    QString rootDirectory() const { return m_rootDirectory; }
+
+    // Appends an empty tab, makes it active and asks for editor focus.
+    void newTab();
+    // Archives the tab's text and removes it; the only tab is emptied instead.
+    void close(const QUuid &id);
+    void selectTab(qsizetype index);
+    void select(const QUuid &id);
+    // Moves the tab to position (clamped into the strip); the active tab stays.
+    void moveTab(const QUuid &id, qsizetype position);
+
+    QString activeText() const;
+    // Always marks the note dirty and restarts the autosave delay, even for an equal text.
+    void setActiveText(const QString &text);
+    // Steps the active note's size, kept within 10-28 points.
+    void adjustActiveTextSize(double step);
+    // Sets (or with nullopt clears) the active paper tone; a swatch tone also recolours the tab.
+    void setActivePaperIndex(std::optional<qint64> index);
+    void requestEditorFocus();
+
+    // First non-blank line without its leading "#"/space run, or "Ny flik".
+    QString title(const QUuid &id) const;
+    // True when the text is not blank.
+    bool hasContent(const QUuid &id) const;
+    QString text(const QUuid &id) const;
+    qint64 colorIndex(const QUuid &id) const;
+    std::optional<qint64> paperIndex(const QUuid &id) const;
+    double activeTextSize() const;
+    std::optional<qint64> activePaperIndex() const;
+
+    // Writes every dirty note and the manifest now, and cancels a pending autosave.
+    void flush();
+
+Q_SIGNALS:
+    void tabIDsChanged();
+    void activeTabIDChanged();
+    // Any change of the texts map, tabs added and removed included.
+    void textsChanged();
+    // The text of the open tab id was replaced by a different one.
+    void textChanged(const QUuid &id);
+    void colorIndicesChanged();
+    void textSizesChanged();
+    void paperIndicesChanged();
+    void editorFocusRequestsChanged();
+    // A flush has written (or tried to write) the dirty notes and the manifest.
+    void flushed();
+
+private:
+    enum class Change {
+        TabIDs = 0x01,
+        ActiveTabID = 0x02,
+        Texts = 0x04,
+        ColorIndices = 0x08,
+        TextSizes = 0x10,
+        PaperIndices = 0x20,
+        EditorFocusRequests = 0x40,
+    };
+    Q_DECLARE_FLAGS(Changes, Change)
+    // Emits the signals of one completed operation; textOf names the tab whose text changed.
+    void announce(Changes changes, const std::optional<QUuid> &textOf = std::nullopt);
+
+    void scheduleAutosave();
+    [[nodiscard]] bool flushNote(const QUuid &id);
+    void persistManifest();
+    void moveNoteToTrash(const QUuid &id, bool noteFileIsCurrent);
+    [[nodiscard]] bool writeToTrash(const QUuid &name, const QString &text);
+    [[nodiscard]] bool writeFile(const QString &path, const QByteArray &bytes);
+
+    StoreContents m_state;
+    QSet<QUuid> m_dirtyNoteIDs;
+    QTimer m_autosave;
+    QString m_rootDirectory;
+    qint64 m_editorFocusRequests = 0;
+    // The last failure reported per file, so a file that keeps failing is reported once per reason.
+    QHash<QString, QString> m_reportedWriteFailures;
+};
