@@ -1,18 +1,7 @@
+#include "freshread.h"
 #include "platform/qsettingspreferences.h"
 
 #include <QtTest>
-
-// QSettings keeps parsed files cached per process; a copy of the file is read from disk as a
-// fresh process would read it.
-static QString freshCopy(const QString &path)
-{
-    const QString copy = path + QStringLiteral(".copy");
-    QFile::remove(copy);
-    if (!QFile::copy(path, copy)) {
-        return {};
-    }
-    return copy;
-}
 
 class TestQSettingsPreferences : public QObject {
     Q_OBJECT
@@ -43,7 +32,7 @@ void TestQSettingsPreferences::defaultFileFollowsXdgConfigHome()
     QSettingsPreferences preferences;
     QCOMPARE(preferences.fileName(), expected);
     preferences.setValue(QStringLiteral("backgroundStyle"), QStringLiteral("transparent"));
-    QCOMPARE(QSettingsPreferences(freshCopy(expected)).value(QStringLiteral("backgroundStyle")),
+    QCOMPARE(freshRead(expected, QStringLiteral("backgroundStyle")),
         QVariant(QStringLiteral("transparent")));
 }
 
@@ -85,7 +74,7 @@ void TestQSettingsPreferences::valuesSurviveAFreshRead()
     const QString path = dir.filePath(QStringLiteral("Tovanel.conf"));
     QSettingsPreferences(path).setValue(QStringLiteral("key"), written);
 
-    const QVariant value = QSettingsPreferences(freshCopy(path)).value(QStringLiteral("key"));
+    const QVariant value = freshRead(path, QStringLiteral("key"));
     QCOMPARE(value.typeId(), QMetaType::QString);
     QCOMPARE(value.toString(), readBack);
 }
@@ -100,9 +89,9 @@ void TestQSettingsPreferences::removedKeysAreAbsent()
     preferences.remove(QStringLiteral("shortcutKeyCode"));
     QVERIFY(!preferences.value(QStringLiteral("shortcutKeyCode")).isValid());
 
-    const QSettingsPreferences reread(freshCopy(path));
-    QVERIFY(!reread.value(QStringLiteral("shortcutKeyCode")).isValid());
-    QCOMPARE(reread.value(QStringLiteral("shortcutModifiers")).toString(), QStringLiteral("2304"));
+    QVERIFY(!freshRead(path, QStringLiteral("shortcutKeyCode")).isValid());
+    QCOMPARE(
+        freshRead(path, QStringLiteral("shortcutModifiers")).toString(), QStringLiteral("2304"));
 }
 
 void TestQSettingsPreferences::unreadableFileReadsAsEmpty()

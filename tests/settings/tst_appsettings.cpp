@@ -1,3 +1,4 @@
+#include "../platform/freshread.h"
 #include "platform/qsettingspreferences.h"
 #include "settings/appsettings.h"
 
@@ -37,7 +38,7 @@ private:
 };
 
 // Each test gets its own preferences file, written by hand where the test needs what a user or an
-// earlier run left there, and reread from disk as a new process would.
+// earlier run left there.
 class PreferencesFile {
 public:
     PreferencesFile() { QVERIFY(m_dir.isValid()); }
@@ -64,16 +65,7 @@ public:
         return { std::make_unique<AppSettings>(std::move(backend)), recorder };
     }
 
-    // A second read of the same file in this process would come from QSettings' cache.
-    QVariant reread(const QString &key) const
-    {
-        const QString copy = path() + QStringLiteral(".reread");
-        QFile::remove(copy);
-        if (!QFile::copy(path(), copy)) {
-            return {};
-        }
-        return QSettingsPreferences(copy).value(key);
-    }
+    QVariant reread(const QString &key) const { return freshRead(path(), key); }
 
 private:
     QTemporaryDir m_dir;
