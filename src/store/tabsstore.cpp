@@ -3,6 +3,7 @@
 #include "store/atomicfile.h"
 #include "store/datadirectory.h"
 #include "store/manifest.h"
+#include "store/notearchive.h"
 #include "store/noteloader.h"
 #include "store/notetext.h"
 #include "views/palette.h"
@@ -214,6 +215,16 @@ void TabsStore::requestEditorFocus()
 }
 
 QString TabsStore::title(const QUuid &id) const { return NoteText::title(text(id), untitled); }
+
+QList<ArchivedNote> TabsStore::archivedNotes() const
+{
+    return NoteArchive::archivedNotes(DataDirectory::trashFolder(m_rootDirectory));
+}
+
+void TabsStore::deleteFromArchive(const ArchivedNote &note)
+{
+    NoteArchive::deleteFromArchive(DataDirectory::trashFolder(m_rootDirectory), note);
+}
 
 bool TabsStore::hasContent(const QUuid &id) const { return !NoteText::isBlank(text(id)); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/archivednote.h"
 #include "store/storecontents.h"
 
 #include <QHash>
@@ -83,6 +84,11 @@ public:
     std::optional<qint64> paperIndex(const QUuid &id) const;
     double activeTextSize() const;
     std::optional<qint64> activePaperIndex() const;
+
+    // The closed notes of the "trash" folder, read anew on every call (see NoteArchive).
+    QList<ArchivedNote> archivedNotes() const;
+    // Erases every archived copy of the note's text.
+    void deleteFromArchive(const ArchivedNote &note);
 
     // Writes every dirty note and the manifest now, and cancels a pending autosave.
     void flush();

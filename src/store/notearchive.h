@@ -1,0 +1,36 @@
+#pragma once
+
+#include "store/archivednote.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+// The archive of closed notes: the files of the "trash" folder, read anew on every call.
+// Two notes are the same when their texts, trimmed of whitespace and newlines, are canonically
+// equivalent; the list shows each such text once and erasing removes every copy.
+namespace NoteArchive {
+
+// One archive file as read from the folder.
+struct Entry {
+    QUuid id;
+    QString text;
+    QDateTime closed;
+};
+
+// Newest first (a stable sort, so equal times keep their order), without notes shorter than
+// 12 user-perceived characters or without a space, and without older copies of a listed text.
+QList<ArchivedNote> archiveList(QList<Entry> entries);
+
+QString archiveTitle(const QString &text);
+
+// The listed notes of the folder: files named by a tab identifier + ".txt" holding UTF-8,
+// taken in file-name order. A folder that cannot be listed lists nothing.
+QList<ArchivedNote> archivedNotes(const QString &trashFolder);
+
+// Deletes every ".txt" file of the folder whose text is the same as note's, whatever its name.
+// A symbolic link is removed as a link. Failures are ignored.
+void deleteFromArchive(const QString &trashFolder, const ArchivedNote &note);
+
+}

@@ -1,0 +1,277 @@
+#include "store/notearchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+class TestNoteArchive : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void whichFilesAreListed_data();
+    void whichFilesAreListed();
+    void entriesThatAreNoReadableFiles_data();
+    void entriesThatAreNoReadableFiles();
+    void linkToFileIsRead();
+    void newestFirstByModificationTime();
+    void missingFolderListsNothing();
+    void thousandsOfFiles();
+    void eraseRemovesEveryCopyInTrashOnly();
+    void eraseInMissingFolderDoesNothing();
+
+private:
+    QString trashPath(const QString &name = {}) const;
+    void write(const QString &path, const QByteArray &bytes, const QDateTime &modified = {});
+    QList<QUuid> listedIDs() const;
+
+    std::unique_ptr<QTemporaryDir> m_root;
+};
+
+namespace {
+
+const QString firstID = u"6F9619FF-8B86-D011-B42D-00C04FC964FF"_qs;
+const QString secondID = u"A3BB189E-8BF9-3888-9912-ACE4E6543002"_qs;
+const QByteArray milk = "buy oat milk";
+const QDateTime epoch = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
+
+QString uuidName(int n)
+{
+    return QStringLiteral("00000000-0000-4000-8000-%1.txt").arg(n, 12, 10, QLatin1Char('0'));
+}
+
+}
+
+void TestNoteArchive::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    QVERIFY(QDir(m_root->path()).mkpath(u"trash"_qs));
+}
+
+void TestNoteArchive::cleanup() { m_root.reset(); }
+
+QString TestNoteArchive::trashPath(const QString &name) const
+{
+    return m_root->filePath(u"trash/"_qs + name);
+}
+
+// Writes the file and then sets its modification time, so tests never wait for the clock.
+void TestNoteArchive::write(const QString &path, const QByteArray &bytes, const QDateTime &modified)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(file.flush());
+    if (modified.isValid()) {
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+}
+
+QList<QUuid> TestNoteArchive::listedIDs() const
+{
+    QList<QUuid> ids;
+    for (const ArchivedNote &note : NoteArchive::archivedNotes(trashPath())) {
+        ids.append(note.id);
+    }
+    return ids;
+}
+
+void TestNoteArchive::whichFilesAreListed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("upper-case identifier") << firstID + u".txt"_qs << milk << true;
+    QTest::newRow("lower-case identifier") << firstID.toLower() + u".txt"_qs << milk << true;
+    QTest::newRow("accented UTF-8")
+        << firstID + u".txt"_qs << QByteArray("caf\xc3\xa9 au lait") << true;
+    QTest::newRow("upper-case extension") << firstID + u".TXT"_qs << milk << false;
+    QTest::newRow("other extension") << firstID + u".md"_qs << milk << false;
+    QTest::newRow("no extension") << firstID << milk << false;
+    QTest::newRow("two extensions") << firstID + u".txt.bak"_qs << milk << false;
+    QTest::newRow("name is no identifier") << u"groceries.txt"_qs << milk << false;
+    QTest::newRow("identifier in braces") << u'{' + firstID + u"}.txt"_qs << milk << false;
+    QTest::newRow("identifier without dashes")
+        << QString(firstID).remove(u'-') + u".txt"_qs << milk << false;
+    QTest::newRow("hidden file") << u'.' + firstID + u".txt"_qs << milk << false;
+    QTest::newRow("invalid byte") << firstID + u".txt"_qs << QByteArray("buy oat milk \xff")
+                                  << false;
+    QTest::newRow("cut-off sequence")
+        << firstID + u".txt"_qs << QByteArray("buy oat milk \xc3") << false;
+    QTest::newRow("overlong encoding")
+        << firstID + u".txt"_qs << QByteArray("buy oat milk \xc0\xaf") << false;
+    QTest::newRow("encoded surrogate")
+        << firstID + u".txt"_qs << QByteArray("buy oat milk \xed\xa0\x80") << false;
+    QTest::newRow("UTF-16") << firstID + u".txt"_qs
+                            << QByteArray("\xff\xfe"
+                                          "b\0u\0y\0 \0",
+                                   10)
+                            << false;
+}
+
+void TestNoteArchive::whichFilesAreListed()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, listed);
+    write(trashPath(name), content, epoch);
+    const QList<ArchivedNote> notes = NoteArchive::archivedNotes(trashPath());
+    QCOMPARE(notes.size(), listed ? 1 : 0);
+    if (listed) {
+        QCOMPARE(notes[0].id, QUuid::fromString(firstID));
+        QCOMPARE(notes[0].text, QString::fromUtf8(content));
+        QCOMPARE(notes[0].closed, epoch);
+    }
+}
+
+void TestNoteArchive::entriesThatAreNoReadableFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("sub-folder") << u"folder"_qs;
+    QTest::newRow("dangling link") << u"dangling"_qs;
+    QTest::newRow("link to a folder") << u"folderLink"_qs;
+    QTest::newRow("named pipe") << u"fifo"_qs;
+    QTest::newRow("file without read permission") << u"unreadable"_qs;
+    QTest::newRow("file whose reading fails") << u"readError"_qs;
+}
+
+// Each odd entry sits beside one good file, which alone is listed.
+void TestNoteArchive::entriesThatAreNoReadableFiles()
+{
+    QFETCH(QString, kind);
+    const QString odd = trashPath(firstID + u".txt"_qs);
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkpath(odd));
+        write(odd + u"/"_qs + secondID + u".txt"_qs, milk);
+    } else if (kind == u"dangling") {
+        QVERIFY(QFile::link(m_root->filePath(u"gone.txt"_qs), odd));
+    } else if (kind == u"folderLink") {
+        QVERIFY(QFile::link(m_root->path(), odd));
+    } else if (kind == u"fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(odd).constData(), 0600), 0);
+    } else if (kind == u"readError") {
+        // Opens as a regular file, even for root, but reading from offset 0 fails.
+        QVERIFY(QFile::link(u"/proc/self/mem"_qs, odd));
+    } else if (kind == u"unreadable") {
+        if (geteuid() == 0) {
+            QSKIP("root reads a file whatever its permissions");
+        }
+        write(odd, milk);
+        QVERIFY(QFile::setPermissions(odd, {}));
+    }
+    write(trashPath(secondID + u".txt"_qs), "bake rye bread");
+    QCOMPARE(listedIDs(), QList<QUuid> { QUuid::fromString(secondID) });
+}
+
+void TestNoteArchive::linkToFileIsRead()
+{
+    const QString outside = m_root->filePath(u"outside.txt"_qs);
+    write(outside, milk, epoch);
+    QVERIFY(QFile::link(outside, trashPath(firstID + u".txt"_qs)));
+    const QList<ArchivedNote> notes = NoteArchive::archivedNotes(trashPath());
+    QCOMPARE(notes.size(), 1);
+    QCOMPARE(notes[0].text, QString::fromUtf8(milk));
+    QCOMPARE(notes[0].closed, epoch);
+}
+
+void TestNoteArchive::newestFirstByModificationTime()
+{
+    write(trashPath(uuidName(1)), "oldest of all notes", epoch.addSecs(-300));
+    write(trashPath(uuidName(2)), "newest of all notes", epoch);
+    write(trashPath(uuidName(4)), "second tie in order", epoch.addSecs(-100));
+    write(trashPath(uuidName(3)), "first tie in order", epoch.addSecs(-100));
+    write(trashPath(uuidName(5)), "older copy of notes", epoch.addSecs(-400));
+    write(trashPath(uuidName(6)), "\n older copy of notes \n", epoch.addSecs(-200));
+    QList<QUuid> expected;
+    for (int n : { 2, 3, 4, 6, 1 }) {
+        expected.append(QUuid::fromString(QStringView(uuidName(n)).chopped(4)));
+    }
+    QCOMPARE(listedIDs(), expected);
+}
+
+void TestNoteArchive::missingFolderListsNothing()
+{
+    QVERIFY(NoteArchive::archivedNotes(m_root->filePath(u"nowhere"_qs)).isEmpty());
+    write(m_root->filePath(u"plain-file"_qs), milk);
+    QVERIFY(NoteArchive::archivedNotes(m_root->filePath(u"plain-file"_qs)).isEmpty());
+}
+
+// Every third file holds a text listed before, every fifth is too short, every seventh has
+// an upper-case extension; the rest are listed, newest first.
+void TestNoteArchive::thousandsOfFiles()
+{
+    constexpr int fileCount = 3000;
+    QList<QUuid> expected;
+    for (int n = 0; n < fileCount; ++n) {
+        QString name = uuidName(n);
+        const bool copy = n % 3 == 2;
+        const bool tooShort = n % 5 == 4;
+        if (n % 7 == 6) {
+            name.replace(u".txt"_qs, u".TXT"_qs);
+        }
+        const QByteArray text = tooShort ? QByteArray("short")
+            : copy                       ? "note number " + QByteArray::number(n - 1)
+                                         : "note number " + QByteArray::number(n);
+        write(trashPath(name), text, epoch.addSecs(-n));
+        const bool olderCopyOfListed = copy && (n - 1) % 7 != 6 && (n - 1) % 5 != 4;
+        if (!tooShort && n % 7 != 6 && !olderCopyOfListed) {
+            expected.append(QUuid::fromString(QStringView(name).chopped(4)));
+        }
+    }
+    QCOMPARE(listedIDs(), expected);
+}
+
+void TestNoteArchive::eraseRemovesEveryCopyInTrashOnly()
+{
+    QVERIFY(QDir(m_root->path()).mkpath(u"notes"_qs));
+    QVERIFY(QDir().mkpath(trashPath(u"sub"_qs)));
+    const QString outside = m_root->filePath(u"notes/"_qs + firstID + u".txt"_qs);
+    const QStringList erased { firstID + u".txt"_qs, secondID + u".txt"_qs, u"copy.txt"_qs,
+        uuidName(1), u"link.txt"_qs };
+    const QStringList kept { firstID + u".TXT"_qs, uuidName(2), uuidName(3), u".hidden.txt"_qs,
+        u"sub/"_qs + uuidName(4), u"copy.md"_qs };
+    write(trashPath(firstID + u".txt"_qs), "caf\xc3\xa9 au lait", epoch);
+    write(trashPath(secondID + u".txt"_qs), "\n\n  caf\xc3\xa9 au lait\n", epoch.addSecs(-10));
+    write(trashPath(u"copy.txt"_qs), "caf\xc3\xa9 au lait");
+    write(trashPath(uuidName(1)), "cafe\xcc\x81 au lait", epoch.addSecs(-20));
+    write(outside, "caf\xc3\xa9 au lait");
+    QVERIFY(QFile::link(outside, trashPath(u"link.txt"_qs)));
+    write(trashPath(firstID + u".TXT"_qs), "caf\xc3\xa9 au lait");
+    write(trashPath(uuidName(2)), "caf\xc3\xa9 au lait \xff");
+    write(trashPath(uuidName(3)), "caf\xc3\xa9 au laits", epoch.addSecs(-30));
+    write(trashPath(u".hidden.txt"_qs), "caf\xc3\xa9 au lait");
+    write(trashPath(u"sub/"_qs + uuidName(4)), "caf\xc3\xa9 au lait");
+    write(trashPath(u"copy.md"_qs), "caf\xc3\xa9 au lait");
+
+    const QList<ArchivedNote> before = NoteArchive::archivedNotes(trashPath());
+    QCOMPARE(before.size(), 2);
+    QCOMPARE(before[0].id, QUuid::fromString(firstID));
+    NoteArchive::deleteFromArchive(trashPath(), before[0]);
+
+    for (const QString &name : erased) {
+        QVERIFY2(!QFileInfo(trashPath(name)).isSymLink(), qPrintable(name));
+        QVERIFY2(!QFileInfo::exists(trashPath(name)), qPrintable(name));
+    }
+    for (const QString &name : kept) {
+        QVERIFY2(QFileInfo::exists(trashPath(name)), qPrintable(name));
+    }
+    QVERIFY(QFileInfo::exists(outside));
+    QCOMPARE(listedIDs(), QList<QUuid> { QUuid::fromString(QStringView(uuidName(3)).chopped(4)) });
+}
+
+void TestNoteArchive::eraseInMissingFolderDoesNothing()
+{
+    const ArchivedNote note { QUuid::fromString(firstID), u"buy"_qs, epoch,
+        QString::fromUtf8(milk) };
+    NoteArchive::deleteFromArchive(m_root->filePath(u"nowhere"_qs), note);
+    QVERIFY(!QFileInfo::exists(m_root->filePath(u"nowhere"_qs)));
+}
+
+QTEST_GUILESS_MAIN(TestNoteArchive)
+#include "tst_notearchive.moc"
