@@ -45,10 +45,7 @@ Palette::RGB paperWashRGB(qint64 swatchIndex, double strength)
         base.blue * (1.0 - strength) + c.blue * strength };
 }
 
-QColor paperColor(std::optional<qint64> paperIndex)
-{
-    return washedPaper(paperIndex, 0.1);
-}
+QColor paperColor(std::optional<qint64> paperIndex) { return washedPaper(paperIndex, 0.1); }
 
 QColor paperSwatchDisplayColor(std::optional<qint64> paperIndex)
 {

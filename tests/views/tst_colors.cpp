@@ -99,7 +99,8 @@ void TestColors::paperColumnsMatchTable_data()
     };
     qint64 index = 0;
     for (const auto &row : rows) {
-        QCOMPARE(QString::fromLatin1(Palette::paperTones[index].name), QString::fromLatin1(row.name));
+        QCOMPARE(
+            QString::fromLatin1(Palette::paperTones[index].name), QString::fromLatin1(row.name));
         QTest::newRow(row.name) << index++ << row.paper << row.display;
     }
 }
