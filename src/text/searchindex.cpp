@@ -1,0 +1,35 @@
+#include "text/searchindex.h"
+
+QList<SearchMatch> SearchIndex::matches(const QList<TextSearch::Note> &notes, const QString &query)
+{
+    QList<SearchMatch> hits;
+    if (query.isEmpty()) {
+        return hits;
+    }
+    ++m_pass;
+    const FoldedText needle(query);
+    for (const TextSearch::Note &note : notes) {
+        folded(note).appendHits(needle.text(), note.id, hits);
+    }
+    if (m_entries.size() > notes.size()) {
+        m_entries.removeIf([this](const auto &entry) { return entry.value().pass != m_pass; });
+    }
+    return hits;
+}
+
+void SearchIndex::clear() { m_entries.clear(); }
+
+const FoldedText &SearchIndex::folded(const TextSearch::Note &note)
+{
+    Entry &entry = m_entries[note.id];
+    const bool sameBuffer = entry.pass != 0 && entry.text.constData() == note.text.constData()
+        && entry.text.size() == note.text.size();
+    if (!sameBuffer) {
+        if (entry.pass == 0 || entry.text != note.text) {
+            entry.folded = FoldedText(note.text);
+        }
+        entry.text = note.text;
+    }
+    entry.pass = m_pass;
+    return entry.folded;
+}
