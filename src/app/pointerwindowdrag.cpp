@@ -1,0 +1,79 @@
+#include "app/pointerwindowdrag.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+PointerWindowDrag::PointerWindowDrag(QWidget *window, Qt::Edges edges)
+    : QObject(window)
+    , m_window(window)
+    , m_edges(edges)
+    , m_startPointer(QCursor::pos())
+    , m_startGeometry(window->geometry())
+{
+    window->installEventFilter(this);
+    window->grabMouse();
+}
+
+PointerWindowDrag *PointerWindowDrag::startMove(QWidget *window)
+{
+    QWindow *handle = window->windowHandle();
+    if (handle && handle->startSystemMove()) {
+        return nullptr;
+    }
+    return new PointerWindowDrag(window, {});
+}
+
+PointerWindowDrag *PointerWindowDrag::startResize(QWidget *window, Qt::Edges edges)
+{
+    QWindow *handle = window->windowHandle();
+    if (handle && handle->startSystemResize(edges)) {
+        return nullptr;
+    }
+    return new PointerWindowDrag(window, edges);
+}
+
+QRect PointerWindowDrag::geometryFor(const QPoint &globalPos) const
+{
+    const QPoint delta = globalPos - m_startPointer;
+    if (!m_edges) {
+        return m_startGeometry.translated(delta);
+    }
+    const QSize minimum = m_window->minimumSize();
+    QRect rect = m_startGeometry;
+    if (m_edges & Qt::LeftEdge) {
+        rect.setLeft(std::min(rect.left() + delta.x(), rect.right() + 1 - minimum.width()));
+    }
+    if (m_edges & Qt::RightEdge) {
+        rect.setRight(std::max(rect.right() + delta.x(), rect.left() - 1 + minimum.width()));
+    }
+    if (m_edges & Qt::TopEdge) {
+        rect.setTop(std::min(rect.top() + delta.y(), rect.bottom() + 1 - minimum.height()));
+    }
+    if (m_edges & Qt::BottomEdge) {
+        rect.setBottom(std::max(rect.bottom() + delta.y(), rect.top() - 1 + minimum.height()));
+    }
+    return rect;
+}
+
+bool PointerWindowDrag::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_window) {
+        return false;
+    }
+    if (event->type() == QEvent::MouseMove) {
+        m_window->setGeometry(geometryFor(static_cast<QMouseEvent *>(event)->globalPosition().toPoint()));
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        m_window->releaseMouse();
+        m_window->removeEventFilter(this);
+        Q_EMIT finished();
+        deleteLater();
+        return true;
+    }
+    return false;
+}

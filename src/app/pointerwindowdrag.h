@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+
+class QWidget;
+
+// Moves or resizes a top-level window with the pressed pointer. The window manager does it where
+// it offers to; without one, the window follows the pointer by hand until the button is released.
+// finished() is emitted when a by-hand drag ends; the window manager's own drags end unseen.
+class PointerWindowDrag final : public QObject {
+    Q_OBJECT
+
+public:
+    // Both return the drag when it runs by hand (it deletes itself when done), null otherwise.
+    static PointerWindowDrag *startMove(QWidget *window);
+    static PointerWindowDrag *startResize(QWidget *window, Qt::Edges edges);
+
+Q_SIGNALS:
+    void finished();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    PointerWindowDrag(QWidget *window, Qt::Edges edges);
+    [[nodiscard]] QRect geometryFor(const QPoint &globalPos) const;
+
+    QPointer<QWidget> m_window;
+    Qt::Edges m_edges; // empty for a move
+    QPoint m_startPointer;
+    QRect m_startGeometry;
+};

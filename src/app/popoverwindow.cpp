@@ -1,0 +1,92 @@
+#include "app/popoverwindow.h"
+
+#include "app/panelgeometry.h"
+#include "app/screenareas.h"
+
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+// The desktop's panel colour shows the blurred or plain backdrop through it in the glass style.
+constexpr float translucentChromeAlpha = 0.86f;
+
+} // namespace
+
+PopoverWindow::PopoverWindow(QWidget *content)
+    : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint)
+    , m_content(content)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    content->setParent(this);
+}
+
+void PopoverWindow::showAt(const QRect &anchor, const QSize &contentSize)
+{
+    const QScreen *screen = QGuiApplication::screenAt(anchor.center());
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const QRect available = screen ? screen->availableGeometry() : QRect({}, contentSize);
+    applyLayout(popoverLayout(anchor, contentSize, available));
+    show();
+    activateWindow();
+}
+
+void PopoverWindow::applyLayout(const PopoverLayout &layout)
+{
+    m_layout = layout;
+    setGeometry(layout.frame);
+    m_content->setGeometry(layout.content);
+    if (m_shapedByMask) {
+        setMask(shapeMask(layout.outline));
+    }
+    update();
+}
+
+void PopoverWindow::setChromeColor(std::optional<QColor> colour)
+{
+    if (m_chromeColor != colour) {
+        m_chromeColor = colour;
+        update();
+    }
+}
+
+void PopoverWindow::setShapedByMask(bool shaped)
+{
+    m_shapedByMask = shaped;
+    if (shaped) {
+        setMask(shapeMask(m_layout.outline));
+    } else {
+        clearMask();
+    }
+}
+
+bool PopoverWindow::isOffscreen() const
+{
+    return windowIsOffscreen(frameGeometry(), availableScreenAreas());
+}
+
+QRect PopoverWindow::contentGeometry() const
+{
+    return QRect(mapToGlobal(m_content->pos()), m_content->size());
+}
+
+void PopoverWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = m_chromeColor.value_or(palette().color(QPalette::Window));
+    if (!m_chromeColor) {
+        fill.setAlphaF(translucentChromeAlpha);
+    }
+    painter.fillPath(m_layout.outline, fill);
+}
+
+void PopoverWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    Q_EMIT closed();
+}

@@ -1,0 +1,106 @@
+#include "app/statusitem.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QSystemTrayIcon>
+
+namespace {
+
+constexpr int trayWatchMs = 2000;
+const QString iconPath = QStringLiteral(":/icons/tovanel-tray.svg");
+
+QIcon tintedIcon(const QColor &colour)
+{
+    QSvgRenderer renderer(iconPath);
+    if (!renderer.isValid()) {
+        return {};
+    }
+    QIcon icon;
+    const qreal ratio = qApp->devicePixelRatio();
+    for (const int side : { 16, 22, 24, 32, 48 }) {
+        QPixmap pixmap(QSize(side, side) * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter, QRectF(0, 0, side, side));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(QRectF(0, 0, side, side), colour);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
+
+StatusItem::StatusItem(QObject *parent)
+    : QObject(parent)
+    , m_icon(new QSystemTrayIcon(this))
+{
+    m_icon->setToolTip(QStringLiteral("Tovanel"));
+    setIconColor(QGuiApplication::palette().color(QPalette::WindowText));
+    connect(m_icon, &QSystemTrayIcon::activated, this,
+        [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Context) {
+                showStatusMenu();
+            } else if (reason == QSystemTrayIcon::Trigger) {
+                Q_EMIT clicked(anchor());
+            }
+        });
+    m_icon->show();
+    waitForTrayHost();
+}
+
+StatusItem::~StatusItem() = default;
+
+bool StatusItem::isTrayAvailable()
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void StatusItem::setIconColor(const QColor &colour)
+{
+    m_icon->setIcon(tintedIcon(colour));
+}
+
+QRect StatusItem::anchor() const
+{
+    const QRect geometry = m_icon->geometry();
+    if (geometry.isValid() && !geometry.isEmpty()) {
+        return geometry;
+    }
+    return QRect(QCursor::pos(), QSize(1, 1));
+}
+
+void StatusItem::showStatusMenu()
+{
+    auto *menu = new QMenu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("Settings…"), this, &StatusItem::settingsRequested);
+    menu->addSeparator();
+    QAction *quit = menu->addAction(QStringLiteral("Quit Tovanel"), this, &StatusItem::quitRequested);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    menu->popup(QCursor::pos());
+}
+
+void StatusItem::waitForTrayHost()
+{
+    // Autostart often runs before the desktop's panel: re-show the icon once a host is there.
+    if (isTrayAvailable()) {
+        return;
+    }
+    m_trayWatch.setInterval(trayWatchMs);
+    connect(&m_trayWatch, &QTimer::timeout, this, [this] {
+        if (isTrayAvailable()) {
+            m_trayWatch.stop();
+            m_icon->hide();
+            m_icon->show();
+        }
+    });
+    m_trayWatch.start();
+}

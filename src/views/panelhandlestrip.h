@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+
+// The 40 px strip along the top of a note panel, holding the panel's close button; the rest of it
+// is a handle by which the panel is dragged. The tab chips will live here.
+class PanelHandleStrip final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int height = 40;
+
+    explicit PanelHandleStrip(QWidget *parent = nullptr);
+
+    // The panel's top corners, so the strip's shade stays inside a rounded window.
+    void setCornerRadius(qreal radius);
+
+Q_SIGNALS:
+    void closeClicked();
+    // The pointer was pressed on the handle and moved beyond the drag distance, still pressed.
+    void dragStarted();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    std::optional<QPoint> m_pressPos;
+    qreal m_cornerRadius = 0;
+};
