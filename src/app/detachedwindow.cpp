@@ -1,8 +1,8 @@
 #include "app/detachedwindow.h"
 
 #include "app/panelgeometry.h"
-#include "app/screenareas.h"
 #include "app/pointerwindowdrag.h"
+#include "app/screenareas.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -19,8 +19,8 @@ Qt::CursorShape cursorFor(Qt::Edges edges)
     const bool horizontal = edges & (Qt::LeftEdge | Qt::RightEdge);
     const bool vertical = edges & (Qt::TopEdge | Qt::BottomEdge);
     if (horizontal && vertical) {
-        const bool falling = edges == (Qt::TopEdge | Qt::LeftEdge)
-            || edges == (Qt::BottomEdge | Qt::RightEdge);
+        const bool falling
+            = edges == (Qt::TopEdge | Qt::LeftEdge) || edges == (Qt::BottomEdge | Qt::RightEdge);
         return falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
     }
     return horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor;
@@ -49,10 +49,7 @@ DetachedWindow::DetachedWindow(QWidget *content, const QSize &size)
     qApp->installEventFilter(this);
 }
 
-DetachedWindow::~DetachedWindow()
-{
-    qApp->removeEventFilter(this);
-}
+DetachedWindow::~DetachedWindow() { qApp->removeEventFilter(this); }
 
 void DetachedWindow::setShapedByMask(bool shaped)
 {
@@ -69,10 +66,9 @@ void DetachedWindow::updateMask()
     }
 }
 
-void DetachedWindow::startMoveWithPointer()
-{
-    PointerWindowDrag::startMove(this);
-}
+void DetachedWindow::startMoveWithPointer() { PointerWindowDrag::startMove(this); }
+
+void DetachedWindow::continueMoveFromPopover() { PointerWindowDrag::startMoveByHand(this); }
 
 void DetachedWindow::startResize(Qt::Edges edges)
 {

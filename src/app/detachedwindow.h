@@ -20,6 +20,8 @@ public:
     void setShapedByMask(bool shaped);
     // Follows the pointer that is pressing one of the content's drag handles.
     void startMoveWithPointer();
+    // Follows a pointer pressed on the popover this window has just replaced.
+    void continueMoveFromPopover();
     void centreOnScreen();
     [[nodiscard]] bool isOffscreen() const;
 

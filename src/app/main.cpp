@@ -1,11 +1,17 @@
-#include <QCoreApplication>
-#include <QTextStream>
+#include "app/appdelegate.h"
+
+#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Tovanel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TOVANEL_VERSION));
-    QTextStream(stdout) << "Tovanel " << TOVANEL_VERSION << '\n';
-    return 0;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tovanel"));
+    QApplication::setApplicationVersion(QStringLiteral(TOVANEL_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("tovanel"));
+    // The notes live in the tray: closing a panel never ends the run.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    AppDelegate delegate;
+    delegate.start();
+    return app.exec();
 }

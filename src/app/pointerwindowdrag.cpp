@@ -24,6 +24,11 @@ PointerWindowDrag *PointerWindowDrag::startMove(QWidget *window)
     if (handle && handle->startSystemMove()) {
         return nullptr;
     }
+    return startMoveByHand(window);
+}
+
+PointerWindowDrag *PointerWindowDrag::startMoveByHand(QWidget *window)
+{
     return new PointerWindowDrag(window, {});
 }
 
@@ -65,7 +70,8 @@ bool PointerWindowDrag::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (event->type() == QEvent::MouseMove) {
-        m_window->setGeometry(geometryFor(static_cast<QMouseEvent *>(event)->globalPosition().toPoint()));
+        m_window->setGeometry(
+            geometryFor(static_cast<QMouseEvent *>(event)->globalPosition().toPoint()));
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {

@@ -17,6 +17,9 @@ public:
     // Both return the drag when it runs by hand (it deletes itself when done), null otherwise.
     static PointerWindowDrag *startMove(QWidget *window);
     static PointerWindowDrag *startResize(QWidget *window, Qt::Edges edges);
+    // For a window just shown under a pointer pressed elsewhere: the window manager would not
+    // know where on the window the pointer is.
+    static PointerWindowDrag *startMoveByHand(QWidget *window);
 
 Q_SIGNALS:
     void finished();

@@ -58,15 +58,9 @@ StatusItem::StatusItem(QObject *parent)
 
 StatusItem::~StatusItem() = default;
 
-bool StatusItem::isTrayAvailable()
-{
-    return QSystemTrayIcon::isSystemTrayAvailable();
-}
+bool StatusItem::isTrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
-void StatusItem::setIconColor(const QColor &colour)
-{
-    m_icon->setIcon(tintedIcon(colour));
-}
+void StatusItem::setIconColor(const QColor &colour) { m_icon->setIcon(tintedIcon(colour)); }
 
 QRect StatusItem::anchor() const
 {
@@ -83,7 +77,8 @@ void StatusItem::showStatusMenu()
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(QStringLiteral("Settings…"), this, &StatusItem::settingsRequested);
     menu->addSeparator();
-    QAction *quit = menu->addAction(QStringLiteral("Quit Tovanel"), this, &StatusItem::quitRequested);
+    QAction *quit
+        = menu->addAction(QStringLiteral("Quit Tovanel"), this, &StatusItem::quitRequested);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     menu->popup(QCursor::pos());
 }

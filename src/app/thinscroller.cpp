@@ -129,7 +129,4 @@ void ThinScroller::mouseMoveEvent(QMouseEvent *event)
     m_bar->setValue(m_bar->minimum() + qRound(std::clamp(fraction, 0.0, 1.0) * range));
 }
 
-void ThinScroller::mouseReleaseEvent(QMouseEvent *)
-{
-    m_dragOffset.reset();
-}
+void ThinScroller::mouseReleaseEvent(QMouseEvent *) { m_dragOffset.reset(); }

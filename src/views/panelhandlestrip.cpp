@@ -78,8 +78,8 @@ void PanelHandleStrip::paintEvent(QPaintEvent *)
     fill.setAlphaF(0.055f);
     // Only the top corners round: the shape runs on below the strip and is clipped to it.
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(0, 0, width(), height + m_cornerRadius), m_cornerRadius,
-        m_cornerRadius);
+    shape.addRoundedRect(
+        QRectF(0, 0, width(), height + m_cornerRadius), m_cornerRadius, m_cornerRadius);
     painter.setClipRect(rect());
     painter.fillPath(shape, fill);
 }
@@ -103,7 +103,4 @@ void PanelHandleStrip::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
-void PanelHandleStrip::mouseReleaseEvent(QMouseEvent *)
-{
-    m_pressPos.reset();
-}
+void PanelHandleStrip::mouseReleaseEvent(QMouseEvent *) { m_pressPos.reset(); }

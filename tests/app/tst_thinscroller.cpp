@@ -28,8 +28,8 @@ void TestThinScroller::pill_data()
         << 400 << 400 << 400 << Pill(QRectF(3, 202, 5, 196));
     QTest::newRow("knob of exactly 8 shows nothing") << 19600 << 400 << 0 << Pill();
     QTest::newRow("a very long note shows nothing") << 1000000 << 400 << 500 << Pill();
-    QTest::newRow("knob just over 8 shows") << 19000 << 400 << 0
-                                            << Pill(QRectF(3, 2, 5, 400.0 * 400 / 19400 - 4));
+    QTest::newRow("knob just over 8 shows")
+        << 19000 << 400 << 0 << Pill(QRectF(3, 2, 5, 400.0 * 400 / 19400 - 4));
 }
 
 void TestThinScroller::pill()
@@ -57,7 +57,8 @@ void TestThinScroller::hiddenWhileTextFits()
 
     editor.setPlainText(QString(QStringLiteral("line\n")).repeated(200));
     QTRY_VERIFY(scroller->isVisible());
-    QCOMPARE(scroller->geometry(), QRect(390 - ThinScroller::barWidth, 0, ThinScroller::barWidth, 300));
+    QCOMPARE(
+        scroller->geometry(), QRect(390 - ThinScroller::barWidth, 0, ThinScroller::barWidth, 300));
 
     editor.resize(500, 300);
     QTRY_COMPARE(scroller->x(), 500 - ThinScroller::barWidth);

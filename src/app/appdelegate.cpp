@@ -1,0 +1,150 @@
+#include "app/appdelegate.h"
+
+#include "app/appearance.h"
+#include "app/detachedwindow.h"
+#include "app/mainmenu.h"
+#include "app/panelgeometry.h"
+#include "app/panelpresenter.h"
+#include "app/popoverwindow.h"
+#include "app/statusitem.h"
+#include "app/windowkeymonitor.h"
+#include "platform/qsettingspreferences.h"
+#include "settings/appsettings.h"
+#include "store/tabsstore.h"
+#include "views/contentview.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace {
+
+bool startDetachedRequested()
+{
+    return qEnvironmentVariable("TOVANEL_START_DETACHED") == QLatin1String("1");
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(QObject *parent)
+    : QObject(parent)
+    , m_settings(new AppSettings(std::make_unique<QSettingsPreferences>(), this))
+{
+}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::start()
+{
+    m_store = std::make_unique<TabsStore>();
+    m_mainMenu = new MainMenu(m_store.get(), this);
+    connect(m_mainMenu, &MainMenu::settingsRequested, this, &AppDelegate::showSettingsWindow);
+    connect(m_mainMenu, &MainMenu::quitRequested, this, &AppDelegate::quit);
+    // Notes are written before anything is torn down, whatever ends the run.
+    connect(qApp, &QCoreApplication::aboutToQuit, m_store.get(), &TabsStore::flush);
+    connect(qApp, &QGuiApplication::commitDataRequest, m_store.get(), &TabsStore::flush);
+
+    buildPanels();
+    m_appearance = new Appearance(m_settings, m_store.get(), m_popover.get(),
+        { m_popover.get(), m_detached.get() }, { m_popoverContent, m_detachedContent }, this);
+    m_appearance->apply();
+    createStatusItem();
+    observeScreens();
+    m_keyMonitor = new WindowKeyMonitor(m_store.get(), this);
+    m_keyMonitor->watch(m_popover.get(), m_popoverContent);
+    m_keyMonitor->watch(m_detached.get(), m_detachedContent);
+
+    // Without a tray the detached window is the only way to the notes.
+    if (startDetachedRequested() || !StatusItem::isTrayAvailable()) {
+        m_presenter->showDetached();
+    }
+}
+
+void AppDelegate::buildPanels()
+{
+    m_popoverContent = new ContentView(m_store.get(), false);
+    m_popover = std::make_unique<PopoverWindow>(m_popoverContent);
+    m_detachedContent = new ContentView(m_store.get(), true);
+    m_detached = std::make_unique<DetachedWindow>(m_detachedContent, rememberedSize());
+    // Without a compositor, transparent corners would be painted black.
+    m_popover->setShapedByMask(true);
+    m_detached->setShapedByMask(true);
+    connect(m_detached.get(), &DetachedWindow::resizeFinished, this, &AppDelegate::saveWindowSize);
+    m_mainMenu->attachTo(m_popover.get());
+    m_mainMenu->attachTo(m_detached.get());
+
+    m_presenter = new PanelPresenter(
+        m_store.get(), m_popover.get(), m_popoverContent, m_detached.get(), m_detachedContent,
+        [this] { return m_statusItem ? m_statusItem->anchor() : QRect(); },
+        [this] { return rememberedSize(); }, this);
+}
+
+void AppDelegate::createStatusItem()
+{
+    m_statusItem = new StatusItem(this);
+    connect(m_statusItem, &StatusItem::clicked, this, &AppDelegate::toggleUI);
+    connect(m_statusItem, &StatusItem::settingsRequested, this, &AppDelegate::showSettingsWindow);
+    connect(m_statusItem, &StatusItem::quitRequested, this, &AppDelegate::quit);
+}
+
+void AppDelegate::observeScreens()
+{
+    const auto watchScreen = [this](QScreen *screen) {
+        connect(screen, &QScreen::availableGeometryChanged, m_presenter,
+            &PanelPresenter::screensDidChange);
+    };
+    for (QScreen *screen : QGuiApplication::screens()) {
+        watchScreen(screen);
+    }
+    connect(qApp, &QGuiApplication::screenAdded, this, [this, watchScreen](QScreen *screen) {
+        watchScreen(screen);
+        m_presenter->screensDidChange();
+    });
+    // Queued: the removed screen is still listed while the signal runs.
+    connect(qApp, &QGuiApplication::screenRemoved, m_presenter, &PanelPresenter::screensDidChange,
+        Qt::QueuedConnection);
+}
+
+void AppDelegate::toggleUI()
+{
+    if (m_presenter) {
+        m_presenter->toggleFromTray();
+    }
+}
+
+void AppDelegate::toggleFromHotkey()
+{
+    if (m_presenter) {
+        m_presenter->toggleFromHotkey();
+    }
+}
+
+void AppDelegate::showPanel()
+{
+    if (m_presenter && !m_popover->isVisible() && !m_detached->isVisible()) {
+        m_presenter->toggleFromHotkey();
+    }
+}
+
+void AppDelegate::quit() { QCoreApplication::quit(); }
+
+void AppDelegate::showSettingsWindow()
+{
+    if (!m_settingsWindow) {
+        m_settingsWindow = std::make_unique<QWidget>();
+        m_settingsWindow->setWindowTitle(QStringLiteral("Tovanel Settings"));
+        m_settingsWindow->resize(460, 320);
+    }
+    m_settingsWindow->show();
+    m_settingsWindow->raise();
+    m_settingsWindow->activateWindow();
+}
+
+void AppDelegate::saveWindowSize(const QSize &size)
+{
+    m_settings->setWindowSize(size.width(), size.height());
+}
+
+QSize AppDelegate::rememberedSize() const
+{
+    return rememberedPanelSize(m_settings->windowWidth(), m_settings->windowHeight());
+}

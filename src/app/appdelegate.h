@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class AppSettings;
+class Appearance;
+class ContentView;
+class DetachedWindow;
+class MainMenu;
+class PanelPresenter;
+class PopoverWindow;
+class StatusItem;
+class TabsStore;
+class WindowKeyMonitor;
+class QWidget;
+
+// Starts the program and owns everything that lives for the whole run: the note store, the
+// preferences, the two panel windows, the tray icon, the commands and the key monitor. Every way
+// of ending the run goes through the application quitting, which writes every note out first.
+class AppDelegate final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AppDelegate(QObject *parent = nullptr);
+    ~AppDelegate() override;
+
+    // The start sequence; the notes are loaded and the icon is in the tray when it returns.
+    void start();
+
+    // The tray click, the global shortcut and --show from another process.
+    void toggleUI();
+    void toggleFromHotkey();
+    void showPanel();
+    void quit();
+
+private:
+    void buildPanels();
+    void createStatusItem();
+    void observeScreens();
+    void showSettingsWindow();
+    void saveWindowSize(const QSize &size);
+    [[nodiscard]] QSize rememberedSize() const;
+
+    AppSettings *m_settings;
+    std::unique_ptr<TabsStore> m_store;
+    MainMenu *m_mainMenu = nullptr;
+    ContentView *m_popoverContent = nullptr;
+    ContentView *m_detachedContent = nullptr;
+    // Windows go before the store they show.
+    std::unique_ptr<PopoverWindow> m_popover;
+    std::unique_ptr<DetachedWindow> m_detached;
+    std::unique_ptr<QWidget> m_settingsWindow;
+    PanelPresenter *m_presenter = nullptr;
+    Appearance *m_appearance = nullptr;
+    StatusItem *m_statusItem = nullptr;
+    WindowKeyMonitor *m_keyMonitor = nullptr;
+};

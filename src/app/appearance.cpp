@@ -1,0 +1,64 @@
+#include "app/appearance.h"
+
+#include "app/paperchrome.h"
+#include "app/popoverwindow.h"
+#include "settings/appsettings.h"
+#include "store/tabsstore.h"
+#include "views/contentview.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace {
+
+QPalette lightPalette()
+{
+    QPalette palette(QColor(236, 236, 236));
+    const QColor label(0, 0, 0, 217);
+    palette.setColor(QPalette::WindowText, label);
+    palette.setColor(QPalette::Text, label);
+    palette.setColor(QPalette::ButtonText, label);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 64));
+    palette.setColor(QPalette::Highlight, QColor(179, 215, 255));
+    palette.setColor(QPalette::HighlightedText, label);
+    return palette;
+}
+
+} // namespace
+
+Appearance::Appearance(AppSettings *settings, TabsStore *store, PopoverWindow *popover,
+    QList<QWidget *> windows, QList<ContentView *> contents, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_store(store)
+    , m_popover(popover)
+    , m_windows(std::move(windows))
+    , m_contents(std::move(contents))
+{
+    // Queued, so the colour is read once the store has finished its change.
+    connect(store, &TabsStore::activeTabIDChanged, this, &Appearance::recolourChrome,
+        Qt::QueuedConnection);
+    connect(store, &TabsStore::paperIndicesChanged, this, &Appearance::recolourChrome,
+        Qt::QueuedConnection);
+    connect(settings, &AppSettings::backgroundStyleChanged, this, &Appearance::apply);
+}
+
+void Appearance::apply()
+{
+    const bool light = m_settings->backgroundStyle() == AppSettings::BackgroundStyle::Light;
+    for (QWidget *window : std::as_const(m_windows)) {
+        window->setPalette(light ? lightPalette() : QPalette());
+    }
+    for (ContentView *content : std::as_const(m_contents)) {
+        content->setGlassLook(!light);
+    }
+    recolourChrome();
+}
+
+void Appearance::recolourChrome()
+{
+    const bool light = m_settings->backgroundStyle() == AppSettings::BackgroundStyle::Light;
+    m_popover->setChromeColor(
+        light ? std::optional(paperChromeColor(m_store->activePaperIndex())) : std::nullopt);
+}

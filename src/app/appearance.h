@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class AppSettings;
+class ContentView;
+class PopoverWindow;
+class TabsStore;
+class QWidget;
+
+// The look of the two panel windows for the background style. Light: a light palette on both,
+// and the popover's chrome in the active note's paper, a shade darker, following tab and paper
+// changes. Transparent: the desktop's own palette (light or dark) and a translucent popover.
+class Appearance final : public QObject {
+    Q_OBJECT
+
+public:
+    Appearance(AppSettings *settings, TabsStore *store, PopoverWindow *popover,
+        QList<QWidget *> windows, QList<ContentView *> contents, QObject *parent = nullptr);
+
+    void apply();
+
+private:
+    void recolourChrome();
+
+    AppSettings *m_settings;
+    TabsStore *m_store;
+    PopoverWindow *m_popover;
+    QList<QWidget *> m_windows;
+    QList<ContentView *> m_contents;
+};

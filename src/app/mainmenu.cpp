@@ -1,0 +1,80 @@
+#include "app/mainmenu.h"
+
+#include "store/tabsstore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QWidget>
+
+namespace {
+
+QKeySequence ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
+
+QKeySequence ctrlShift(Qt::Key key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); }
+
+// The focused widget carries out the edit command when it has one, as a text field does.
+void sendToFocusedWidget(const char *command)
+{
+    if (QWidget *focus = QApplication::focusWidget()) {
+        QMetaObject::invokeMethod(focus, command);
+    }
+}
+
+} // namespace
+
+MainMenu::MainMenu(TabsStore *store, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+{
+    addAction(QStringLiteral("Settings…"), { ctrl(Qt::Key_Comma) },
+        [this] { Q_EMIT settingsRequested(); });
+    addAction(
+        QStringLiteral("Quit Tovanel"), { ctrl(Qt::Key_Q) }, [this] { Q_EMIT quitRequested(); });
+    addAction(QStringLiteral("New Tab"), { ctrl(Qt::Key_T) }, [this] { m_store->newTab(); });
+    addAction(QStringLiteral("Close Tab"), { ctrl(Qt::Key_W) },
+        [this] { m_store->close(m_store->activeTabID()); });
+    addEditActions();
+    addTabActions();
+}
+
+template <typename Handler>
+QAction *MainMenu::addAction(const QString &title, const QList<QKeySequence> &keys, Handler handler)
+{
+    auto *action = new QAction(title, this);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, handler);
+    m_actions.append(action);
+    return action;
+}
+
+void MainMenu::addEditActions()
+{
+    const struct {
+        const char *title;
+        QKeySequence keys;
+        const char *command;
+    } commands[] = {
+        { "Undo", ctrl(Qt::Key_Z), "undo" },
+        { "Redo", ctrlShift(Qt::Key_Z), "redo" },
+        { "Cut", ctrl(Qt::Key_X), "cut" },
+        { "Copy", ctrl(Qt::Key_C), "copy" },
+        { "Paste", ctrl(Qt::Key_V), "paste" },
+        { "Select All", ctrl(Qt::Key_A), "selectAll" },
+    };
+    for (const auto &command : commands) {
+        addAction(QString::fromLatin1(command.title), { command.keys },
+            [name = command.command] { sendToFocusedWidget(name); });
+    }
+}
+
+void MainMenu::addTabActions()
+{
+    for (int n = 1; n <= 9; ++n) {
+        const auto digit = static_cast<Qt::Key>(Qt::Key_0 + n);
+        addAction(QStringLiteral("Tab %1").arg(n), { ctrl(digit) },
+            [this, index = n - 1] { m_store->selectTab(index); });
+    }
+}
+
+void MainMenu::attachTo(QWidget *window) const { window->addActions(m_actions); }

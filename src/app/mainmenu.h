@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class QAction;
+class QWidget;
+class TabsStore;
+
+// The program's commands as actions with their Ctrl shortcuts. There is no visible menu bar: the
+// actions are attached to both panel windows, so the shortcuts work wherever the notes are shown.
+// Undo, redo and the clipboard commands go to the focused editor.
+//
+// Signals: settingsRequested and quitRequested for the two commands the shell carries out.
+class MainMenu final : public QObject {
+    Q_OBJECT
+
+public:
+    MainMenu(TabsStore *store, QObject *parent = nullptr);
+
+    void attachTo(QWidget *window) const;
+    [[nodiscard]] const QList<QAction *> &actions() const { return m_actions; }
+
+Q_SIGNALS:
+    void settingsRequested();
+    void quitRequested();
+
+private:
+    template <typename Handler>
+    QAction *addAction(const QString &title, const QList<QKeySequence> &keys, Handler handler);
+    void addEditActions();
+    void addTabActions();
+
+    TabsStore *m_store;
+    QList<QAction *> m_actions;
+};

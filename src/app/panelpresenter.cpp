@@ -1,0 +1,127 @@
+#include "app/panelpresenter.h"
+
+#include "app/detachedwindow.h"
+#include "app/popoverwindow.h"
+#include "app/togglerules.h"
+#include "store/tabsstore.h"
+#include "views/contentview.h"
+
+#include <QTimer>
+
+PanelPresenter::PanelPresenter(TabsStore *store, PopoverWindow *popover,
+    ContentView *popoverContent, DetachedWindow *detached, ContentView *detachedContent,
+    std::function<QRect()> anchor, std::function<QSize()> size, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_popover(popover)
+    , m_detached(detached)
+    , m_anchor(std::move(anchor))
+    , m_size(std::move(size))
+{
+    connect(popoverContent, &ContentView::closeRequested, popover, &QWidget::hide);
+    connect(detachedContent, &ContentView::closeRequested, detached, &QWidget::hide);
+    // Hiding the popover from inside its own mouse handler would cut the drag short.
+    connect(popoverContent, &ContentView::windowDragStarted, this, &PanelPresenter::tearOff,
+        Qt::QueuedConnection);
+    connect(detachedContent, &ContentView::windowDragStarted, detached,
+        &DetachedWindow::startMoveWithPointer);
+    connect(popover, &PopoverWindow::closed, store, &TabsStore::flush);
+    connect(detached, &DetachedWindow::hidden, store, &TabsStore::flush);
+}
+
+PresentationState PanelPresenter::state() const
+{
+    return { m_detached->isVisible(), m_detached->isActiveWindow(), m_popover->isVisible(),
+        m_popover->isVisible() && m_popover->isOffscreen() };
+}
+
+void PanelPresenter::toggleFromTray()
+{
+    switch (trayClickAction(state())) {
+    case ToggleAction::RaiseDetached:
+        raiseDetached(false);
+        break;
+    case ToggleAction::ShowPopover:
+        showPopover();
+        break;
+    case ToggleAction::ReopenPopover:
+        m_popover->hide();
+        showPopover();
+        break;
+    case ToggleAction::ClosePopover:
+        m_popover->hide();
+        break;
+    default:
+        break;
+    }
+}
+
+void PanelPresenter::toggleFromHotkey()
+{
+    switch (hotkeyAction(state())) {
+    case ToggleAction::HideDetached:
+        m_detached->hide();
+        break;
+    case ToggleAction::RaiseDetachedAndFocusEditor:
+        raiseDetached(true);
+        break;
+    case ToggleAction::ClosePopover:
+        m_popover->hide();
+        break;
+    case ToggleAction::ShowPopoverAndFocusEditor:
+        showPopover();
+        m_store->requestEditorFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void PanelPresenter::showPopover() { m_popover->showAt(m_anchor(), m_size()); }
+
+void PanelPresenter::showDetached()
+{
+    m_detached->resize(m_size());
+    m_detached->centreOnScreen();
+    raiseDetached(false);
+}
+
+void PanelPresenter::raiseDetached(bool focusEditor)
+{
+    if (m_detached->isOffscreen()) {
+        m_detached->centreOnScreen();
+    }
+    m_detached->show();
+    m_detached->raise();
+    m_detached->activateWindow();
+    if (focusEditor) {
+        m_store->requestEditorFocus();
+    }
+}
+
+void PanelPresenter::tearOff()
+{
+    if (!m_popover->isVisible()) {
+        return;
+    }
+    const QRect place = m_popover->contentGeometry();
+    m_popover->hide();
+    m_detached->resize(m_size());
+    m_detached->move(place.topLeft());
+    m_detached->show();
+    m_detached->raise();
+    m_detached->activateWindow();
+    m_detached->continueMoveFromPopover();
+}
+
+void PanelPresenter::screensDidChange()
+{
+    if (m_detached->isVisible() && m_detached->isOffscreen()) {
+        m_detached->centreOnScreen();
+        m_detached->raise();
+        m_detached->activateWindow();
+    }
+    if (m_popover->isVisible() && m_popover->isOffscreen()) {
+        m_popover->hide();
+    }
+}

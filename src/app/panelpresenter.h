@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+
+struct PresentationState;
+class ContentView;
+class DetachedWindow;
+class PopoverWindow;
+class TabsStore;
+
+// Shows and hides the two presentations of the notes, the popover under the tray icon and the
+// detached window, by the toggle rules, and tears the popover off into the window. Only one is
+// normally visible; while the window is visible both toggles act on it.
+class PanelPresenter final : public QObject {
+    Q_OBJECT
+
+public:
+    // anchor gives where the popover should point; size the remembered content size.
+    PanelPresenter(TabsStore *store, PopoverWindow *popover, ContentView *popoverContent,
+        DetachedWindow *detached, ContentView *detachedContent, std::function<QRect()> anchor,
+        std::function<QSize()> size, QObject *parent = nullptr);
+
+    void toggleFromTray();
+    void toggleFromHotkey();
+    void showPopover();
+    void showDetached();
+    // The screens changed: nothing may stay where no screen shows it.
+    void screensDidChange();
+
+private:
+    [[nodiscard]] PresentationState state() const;
+    void raiseDetached(bool focusEditor);
+    void tearOff();
+
+    TabsStore *m_store;
+    PopoverWindow *m_popover;
+    DetachedWindow *m_detached;
+    std::function<QRect()> m_anchor;
+    std::function<QSize()> m_size;
+};

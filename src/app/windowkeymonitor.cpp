@@ -1,0 +1,79 @@
+#include "app/windowkeymonitor.h"
+
+#include "app/windowkeydecision.h"
+#include "store/tabsstore.h"
+#include "views/contentview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+WindowKeyMonitor::WindowKeyMonitor(TabsStore *store, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+{
+    qApp->installEventFilter(this);
+}
+
+void WindowKeyMonitor::watch(QWidget *window, ContentView *content)
+{
+    m_windows.append({ window, content });
+}
+
+ContentView *WindowKeyMonitor::contentFor(QObject *receiver) const
+{
+    const auto *widget = qobject_cast<QWidget *>(receiver);
+    if (!widget) {
+        return nullptr;
+    }
+    const QWidget *window = widget->window();
+    for (const auto &[watched, content] : m_windows) {
+        if (watched == window) {
+            return content;
+        }
+    }
+    return nullptr;
+}
+
+bool WindowKeyMonitor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    ContentView *content = contentFor(watched);
+    return content && handle(content, static_cast<QKeyEvent *>(event));
+}
+
+bool WindowKeyMonitor::handle(ContentView *content, const QKeyEvent *event)
+{
+    QPlainTextEdit *editor = content->editor();
+    const WindowKeyContext context { event->key(), event->modifiers(), false, false,
+        editor->hasFocus(), content->isCaretAtStart() };
+    switch (decideWindowKey(context)) {
+    case WindowKeyAction::NotHandled:
+        return false;
+    case WindowKeyAction::CloseArchive:
+        return true;
+    case WindowKeyAction::LeaveEditor:
+        editor->clearFocus();
+        return true;
+    case WindowKeyAction::SelectPreviousTab:
+        selectNeighbourTab(-1);
+        return true;
+    case WindowKeyAction::SelectNextTab:
+        selectNeighbourTab(+1);
+        return true;
+    case WindowKeyAction::EnterEditorAtStart:
+        content->focusEditorAtStart();
+        return true;
+    }
+    return false;
+}
+
+void WindowKeyMonitor::selectNeighbourTab(int step)
+{
+    // The store ignores a position past either end, so the key is used up without effect there.
+    const qsizetype position
+        = std::max<qsizetype>(0, m_store->tabIDs().indexOf(m_store->activeTabID()));
+    m_store->selectTab(position + step);
+}
