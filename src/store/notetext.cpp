@@ -19,7 +19,7 @@ namespace {
         case QChar::Separator_Paragraph:
             return true;
         default:
-            return (c >= 0x0A && c <= 0x0D) || c == 0x85;
+            return (c >= 0x09 && c <= 0x0D) || c == 0x85;
         }
     }
 

@@ -1,0 +1,540 @@
+#include "store/tabsstore.h"
+
+#include "store/notefile.h"
+#include "store/tabid.h"
+#include "storetestsupport.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace StoreTest;
+
+using ColorList = QList<qint64>;
+
+class TestTabsStore : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void firstRunGivesEightColouredTabs();
+    void newTabTakesLeastUsedColour_data();
+    void newTabTakesLeastUsedColour();
+    void newTabIsActiveFocusedAndListed();
+    void closeChoosesNextActive_data();
+    void closeChoosesNextActive();
+    void closeArchivesTextOrDeletesBlankNote();
+    void closingOnlyTabArchivesUnderFreshIdentifier();
+    void operationsOnUnknownTabsDoNothing();
+    void selectWritesManifestEvenWhenAlreadyActive();
+    void moveTabClampsPosition_data();
+    void moveTabClampsPosition();
+    void activeTextNotifiesOnlyOnChangeButAlwaysSaves();
+    void textSizeStaysWithinLimits();
+    void paperToneRecoloursSwatchTabs_data();
+    void paperToneRecoloursSwatchTabs();
+    void titleAndContent_data();
+    void titleAndContent();
+    void editorFocusRequestsAlwaysNotify();
+
+    void autosaveIsTrailingDebounce();
+    void flushCancelsPendingAutosave();
+    void flushWithNothingDirtyWritesManifestOnly();
+    void noteFilesAreReplacedWhole();
+    void readOnlyNotesFolderKeepsTextsInMemory();
+    void failedNoteWriteStaysDirtyAndIsReportedOnce();
+    void destructionSavesPendingEdits();
+
+private:
+    QString root() const { return m_dir->path(); }
+    QString noteFile(const QUuid &id) const { return DataDirectory::notePath(root(), id); }
+    QString trashFolder() const { return DataDirectory::trashFolder(root()); }
+    // Removes the manifest so a test can see whether an operation writes it.
+    void forgetManifest() const { QFile::remove(DataDirectory::manifestPath(root())); }
+    bool manifestWritten() const { return QFile::exists(DataDirectory::manifestPath(root())); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestTabsStore::init() { m_dir = std::make_unique<QTemporaryDir>(); }
+
+void TestTabsStore::firstRunGivesEightColouredTabs()
+{
+    TabsStore store(root());
+    QCOMPARE(store.tabIDs().size(), 8);
+    QCOMPARE(store.activeTabID(), store.tabIDs().first());
+    const QJsonObject manifest = readManifest(root());
+    QCOMPARE(manifest.value("version").toInt(), 3);
+    QCOMPARE(manifest.value("active").toString(), TabID::canonical(store.activeTabID()));
+    const QJsonArray records = manifest.value("tabs").toArray();
+    QCOMPARE(records.size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        const QUuid id = store.tabIDs().at(i);
+        QCOMPARE(store.colorIndex(id), i);
+        QCOMPARE(store.text(id), QString());
+        const QJsonObject record = records.at(i).toObject();
+        QCOMPARE(record.keys(), QStringList({ "color", "id" }));
+        QCOMPARE(record.value("id").toString(), TabID::canonical(id));
+        QCOMPARE(record.value("color").toInt(), i);
+    }
+    QVERIFY(filesIn(DataDirectory::notesFolder(root())).isEmpty());
+    QVERIFY(QFileInfo(trashFolder()).isDir());
+}
+
+void TestTabsStore::newTabTakesLeastUsedColour_data()
+{
+    QTest::addColumn<ColorList>("colors");
+    QTest::addColumn<qint64>("expected");
+    QTest::newRow("0 1 2") << ColorList { 0, 1, 2 } << qint64(3);
+    QTest::newRow("0 0 1") << ColorList { 0, 0, 1 } << qint64(2);
+    ColorList all(48);
+    std::iota(all.begin(), all.end(), 0);
+    QTest::newRow("all 48 once") << all << qint64(0);
+    ColorList wrapped = all;
+    wrapped[47] = -1;
+    QTest::newRow("-1 counts as 47") << wrapped << qint64(0);
+    QTest::newRow("-48 counts as 0") << ColorList { -48, 1 } << qint64(2);
+    QTest::newRow("49 counts as 1") << ColorList { 0, 49 } << qint64(2);
+}
+
+void TestTabsStore::newTabTakesLeastUsedColour()
+{
+    QFETCH(ColorList, colors);
+    QFETCH(qint64, expected);
+    writeManifest(root(), manifestWithColors(colors));
+    TabsStore store(root());
+    store.newTab();
+    QCOMPARE(store.colorIndex(store.activeTabID()), expected);
+}
+
+void TestTabsStore::newTabIsActiveFocusedAndListed()
+{
+    TabsStore store(root());
+    QSignalSpy tabs(&store, &TabsStore::tabIDsChanged);
+    QSignalSpy focus(&store, &TabsStore::editorFocusRequestsChanged);
+    QSignalSpy flushed(&store, &TabsStore::flushed);
+    forgetManifest();
+
+    store.newTab();
+    const QUuid id = store.tabIDs().last();
+    QCOMPARE(store.tabIDs().size(), 9);
+    QCOMPARE(store.activeTabID(), id);
+    QCOMPARE(store.editorFocusRequests(), 1);
+    QCOMPARE(tabs.count(), 1);
+    QCOMPARE(focus.count(), 1);
+    QVERIFY(!store.textSizes().contains(id));
+    QVERIFY(!store.paperIndices().contains(id));
+    // The manifest lists the tab at once; the empty note file follows with the autosave.
+    QCOMPARE(readManifest(root()).value("tabs").toArray().size(), 9);
+    QVERIFY(!QFile::exists(noteFile(id)));
+    QVERIFY(flushed.wait(2000));
+    QVERIFY(QFile::exists(noteFile(id)));
+    QCOMPARE(QFileInfo(noteFile(id)).size(), 0);
+}
+
+void TestTabsStore::closeChoosesNextActive_data()
+{
+    QTest::addColumn<int>("active");
+    QTest::addColumn<int>("closed");
+    QTest::addColumn<int>("expected"); // position in the original strip
+    QTest::newRow("active in the middle: right neighbour") << 2 << 2 << 3;
+    QTest::newRow("active last: new last") << 4 << 4 << 3;
+    QTest::newRow("another tab: active stays") << 1 << 3 << 1;
+}
+
+void TestTabsStore::closeChoosesNextActive()
+{
+    QFETCH(int, active);
+    QFETCH(int, closed);
+    QFETCH(int, expected);
+    writeManifest(root(), manifestWithColors({ 0, 1, 2, 3, 4 }));
+    TabsStore store(root());
+    const QList<QUuid> ids = store.tabIDs();
+    store.selectTab(active);
+    store.adjustActiveTextSize(1);
+    store.setActivePaperIndex(3);
+    store.selectTab(closed);
+    store.adjustActiveTextSize(1);
+    store.setActivePaperIndex(5);
+    store.setActiveText(QStringLiteral("dirty"));
+    store.selectTab(active);
+    QSignalSpy activeChanged(&store, &TabsStore::activeTabIDChanged);
+    QSignalSpy sizes(&store, &TabsStore::textSizesChanged);
+    forgetManifest();
+
+    store.close(ids.at(closed));
+    QCOMPARE(store.tabIDs().size(), 4);
+    QVERIFY(!store.tabIDs().contains(ids.at(closed)));
+    QCOMPARE(store.activeTabID(), ids.at(expected));
+    QCOMPARE(activeChanged.count(), active == closed ? 1 : 0);
+    QCOMPARE(sizes.count(), 1);
+    const QUuid gone = ids.at(closed);
+    QVERIFY(!store.texts().contains(gone) && !store.colorIndices().contains(gone));
+    QVERIFY(!store.textSizes().contains(gone) && !store.paperIndices().contains(gone));
+    QVERIFY(manifestWritten());
+    QCOMPARE(readManifest(root()).value("tabs").toArray().size(), 4);
+}
+
+void TestTabsStore::closeArchivesTextOrDeletesBlankNote()
+{
+    writeManifest(root(), manifestWithColors({ 0, 1, 2 }));
+    TabsStore store(root());
+    const QUuid kept = store.tabIDs().at(0);
+    const QUuid blank = store.tabIDs().at(1);
+    store.select(kept);
+    store.setActiveText(QStringLiteral("latest words"));
+    store.select(blank);
+    store.setActiveText(QStringLiteral("was here"));
+    store.flush();
+    store.setActiveText(QStringLiteral("  \n\t\n "));
+    const QString staleTrash = DataDirectory::trashPath(root(), kept);
+    writeBytes(staleTrash, "older copy");
+
+    store.close(kept);
+    QCOMPARE(readBytes(staleTrash), QByteArray("latest words"));
+    QVERIFY(!QFile::exists(noteFile(kept)));
+
+    store.close(blank);
+    QVERIFY(!QFile::exists(noteFile(blank)));
+    QCOMPARE(filesIn(trashFolder()), QStringList { NoteFile::fileName(kept) });
+}
+
+void TestTabsStore::closingOnlyTabArchivesUnderFreshIdentifier()
+{
+    writeManifest(root(), manifestWithColors({ 0 }));
+    TabsStore store(root());
+    const QUuid only = store.activeTabID();
+    QSignalSpy flushed(&store, &TabsStore::flushed);
+    store.setActiveText(QStringLiteral("first draft"));
+    store.close(only);
+    store.setActiveText(QStringLiteral("second draft"));
+    store.close(only);
+    store.setActiveText(QStringLiteral(" \n "));
+    store.close(only);
+
+    QCOMPARE(store.tabIDs(), QList<QUuid> { only });
+    QCOMPARE(store.activeTabID(), only);
+    QCOMPARE(store.activeText(), QString());
+    QStringList archived;
+    for (const QString &name : filesIn(trashFolder())) {
+        QVERIFY(NoteFile::idFromFileName(name));
+        QVERIFY(name != NoteFile::fileName(only));
+        archived.append(QString::fromUtf8(readBytes(trashFolder() + u'/' + name)));
+    }
+    archived.sort();
+    QCOMPARE(archived, QStringList({ "first draft", "second draft" }));
+    QVERIFY(flushed.wait(2000));
+    QCOMPARE(readBytes(noteFile(only)), QByteArray());
+}
+
+void TestTabsStore::operationsOnUnknownTabsDoNothing()
+{
+    TabsStore store(root());
+    const QList<QUuid> ids = store.tabIDs();
+    QSignalSpy tabs(&store, &TabsStore::tabIDsChanged);
+    QSignalSpy active(&store, &TabsStore::activeTabIDChanged);
+    forgetManifest();
+    const QUuid stranger = QUuid::createUuid();
+    store.close(stranger);
+    store.select(stranger);
+    store.moveTab(stranger, 0);
+    store.selectTab(-1);
+    store.selectTab(ids.size());
+    QCOMPARE(store.tabIDs(), ids);
+    QCOMPARE(tabs.count(), 0);
+    QCOMPARE(active.count(), 0);
+    QVERIFY(!manifestWritten());
+    QCOMPARE(store.text(stranger), QString());
+    QCOMPARE(store.colorIndex(stranger), 0);
+    QCOMPARE(store.paperIndex(stranger), std::nullopt);
+    QCOMPARE(store.title(stranger), QStringLiteral("Ny flik"));
+}
+
+void TestTabsStore::selectWritesManifestEvenWhenAlreadyActive()
+{
+    TabsStore store(root());
+    QSignalSpy active(&store, &TabsStore::activeTabIDChanged);
+    forgetManifest();
+    store.select(store.activeTabID());
+    QVERIFY(manifestWritten());
+    QCOMPARE(active.count(), 0);
+
+    forgetManifest();
+    store.selectTab(0);
+    QVERIFY(manifestWritten());
+    store.selectTab(5);
+    QCOMPARE(store.activeTabID(), store.tabIDs().at(5));
+    QCOMPARE(active.count(), 1);
+    QCOMPARE(
+        readManifest(root()).value("active").toString(), TabID::canonical(store.tabIDs().at(5)));
+}
+
+void TestTabsStore::moveTabClampsPosition_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("beyond the end") << 1 << 99 << 4;
+    QTest::newRow("before the start") << 3 << -3 << 0;
+    QTest::newRow("leftwards") << 4 << 1 << 1;
+    QTest::newRow("own position") << 2 << 2 << 2;
+}
+
+void TestTabsStore::moveTabClampsPosition()
+{
+    QFETCH(int, from);
+    QFETCH(int, position);
+    QFETCH(int, expected);
+    writeManifest(root(), manifestWithColors({ 0, 1, 2, 3, 4 }));
+    TabsStore store(root());
+    QList<QUuid> ids = store.tabIDs();
+    const QUuid active = store.activeTabID();
+    QSignalSpy tabs(&store, &TabsStore::tabIDsChanged);
+    forgetManifest();
+
+    store.moveTab(ids.at(from), position);
+    ids.move(from, expected);
+    QCOMPARE(store.tabIDs(), ids);
+    QCOMPARE(store.activeTabID(), active);
+    QCOMPARE(tabs.count(), from == expected ? 0 : 1);
+    QCOMPARE(manifestWritten(), from != expected);
+}
+
+void TestTabsStore::activeTextNotifiesOnlyOnChangeButAlwaysSaves()
+{
+    TabsStore store(root());
+    const QUuid id = store.activeTabID();
+    QSignalSpy changed(&store, &TabsStore::textChanged);
+    store.setActiveText(QStringLiteral("same"));
+    store.flush();
+    writeBytes(noteFile(id), "edited elsewhere");
+    store.setActiveText(QStringLiteral("same"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().value<QUuid>(), id);
+    store.flush();
+    QCOMPARE(readBytes(noteFile(id)), QByteArray("same"));
+}
+
+void TestTabsStore::textSizeStaysWithinLimits()
+{
+    TabsStore store(root());
+    QCOMPARE(store.activeTextSize(), 15.0);
+    store.adjustActiveTextSize(1);
+    QCOMPARE(store.activeTextSize(), 16.0);
+    QCOMPARE(readManifest(root()).value("tabs").toArray().first().toObject().value("textSize"),
+        QJsonValue(16));
+    for (int i = 0; i < 20; ++i) {
+        store.adjustActiveTextSize(1);
+    }
+    QCOMPARE(store.activeTextSize(), 28.0);
+    store.adjustActiveTextSize(-30);
+    QCOMPARE(store.activeTextSize(), 10.0);
+
+    QSignalSpy sizes(&store, &TabsStore::textSizesChanged);
+    forgetManifest();
+    store.adjustActiveTextSize(-1);
+    QCOMPARE(store.activeTextSize(), 10.0);
+    QCOMPARE(sizes.count(), 0);
+    QVERIFY(manifestWritten());
+}
+
+void TestTabsStore::paperToneRecoloursSwatchTabs_data()
+{
+    QTest::addColumn<qint64>("paper");
+    QTest::addColumn<qint64>("expectedColor");
+    QTest::newRow("Beige is swatch 26") << qint64(8) << qint64(26);
+    QTest::newRow("Petrol is swatch 20") << qint64(16) << qint64(20);
+    QTest::newRow("White keeps the colour") << qint64(11) << qint64(5);
+    QTest::newRow("17 is stored, colour kept") << qint64(17) << qint64(5);
+    QTest::newRow("-1 is stored, colour kept") << qint64(-1) << qint64(5);
+}
+
+void TestTabsStore::paperToneRecoloursSwatchTabs()
+{
+    QFETCH(qint64, paper);
+    QFETCH(qint64, expectedColor);
+    writeManifest(root(), manifestWithColors({ 5 }));
+    TabsStore store(root());
+    const QUuid id = store.activeTabID();
+    QSignalSpy colors(&store, &TabsStore::colorIndicesChanged);
+
+    store.setActivePaperIndex(paper);
+    QCOMPARE(store.activePaperIndex(), paper);
+    QCOMPARE(store.colorIndex(id), expectedColor);
+    QCOMPARE(colors.count(), expectedColor == 5 ? 0 : 1);
+    QCOMPARE(readManifest(root()).value("tabs").toArray().first().toObject().value("paper"),
+        QJsonValue(paper));
+
+    store.setActivePaperIndex(std::nullopt);
+    QCOMPARE(store.activePaperIndex(), std::nullopt);
+    QVERIFY(!store.paperIndices().contains(id));
+    QCOMPARE(store.colorIndex(id), expectedColor);
+    QVERIFY(!readManifest(root()).value("tabs").toArray().first().toObject().contains("paper"));
+}
+
+void TestTabsStore::titleAndContent_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("hasContent");
+    QTest::newRow("heading") << "## Shopping\nmilk"
+                             << "Shopping" << true;
+    QTest::newRow("blank lines first") << "   \n\n  #  # Notes"
+                                       << "Notes" << true;
+    QTest::newRow("only hashes") << "###"
+                                 << "###" << true;
+    QTest::newRow("empty") << ""
+                           << "Ny flik" << false;
+    QTest::newRow("blank") << " \t\n \n"
+                           << "Ny flik" << false;
+    QTest::newRow("no-break and ideographic spaces")
+        << QString::fromUtf8("\u00a0\u3000\n\u3000 ") << "Ny flik" << false;
+    QTest::newRow("one letter") << "x"
+                                << "x" << true;
+    QTest::newRow("tab-indented") << "\t  Plan \t\nmore"
+                                  << "Plan" << true;
+}
+
+void TestTabsStore::titleAndContent()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(bool, hasContent);
+    TabsStore store(root());
+    store.setActiveText(text);
+    QCOMPARE(store.title(store.activeTabID()), title);
+    QCOMPARE(store.hasContent(store.activeTabID()), hasContent);
+}
+
+void TestTabsStore::editorFocusRequestsAlwaysNotify()
+{
+    TabsStore store(root());
+    QSignalSpy focus(&store, &TabsStore::editorFocusRequestsChanged);
+    store.requestEditorFocus();
+    store.requestEditorFocus();
+    QCOMPARE(focus.count(), 2);
+    QCOMPARE(store.editorFocusRequests(), 2);
+}
+
+void TestTabsStore::autosaveIsTrailingDebounce()
+{
+    TabsStore store(root());
+    const QString path = noteFile(store.activeTabID());
+    QSignalSpy flushed(&store, &TabsStore::flushed);
+    // The 0.1 s spacing is the behaviour under test, so these waits are real time.
+    for (int i = 1; i <= 10; ++i) {
+        store.setActiveText(QString::number(i));
+        if (i < 10) {
+            QTest::qWait(100);
+        }
+    }
+    QElapsedTimer sinceLast;
+    sinceLast.start();
+    QCOMPARE(flushed.count(), 0);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(flushed.wait(2000));
+    QVERIFY2(sinceLast.elapsed() >= 480, qPrintable(QString::number(sinceLast.elapsed())));
+    QCOMPARE(readBytes(path), QByteArray("10"));
+    QTest::qWait(700);
+    QCOMPARE(flushed.count(), 1);
+}
+
+void TestTabsStore::flushCancelsPendingAutosave()
+{
+    TabsStore store(root());
+    QSignalSpy flushed(&store, &TabsStore::flushed);
+    store.setActiveText(QStringLiteral("now"));
+    store.flush();
+    QCOMPARE(readBytes(noteFile(store.activeTabID())), QByteArray("now"));
+    QVERIFY(!flushed.wait(800));
+    QCOMPARE(flushed.count(), 1);
+}
+
+void TestTabsStore::flushWithNothingDirtyWritesManifestOnly()
+{
+    TabsStore store(root());
+    forgetManifest();
+    store.flush();
+    QVERIFY(manifestWritten());
+    QVERIFY(filesIn(DataDirectory::notesFolder(root())).isEmpty());
+}
+
+void TestTabsStore::noteFilesAreReplacedWhole()
+{
+    TabsStore store(root());
+    const QString path = noteFile(store.activeTabID());
+    store.setActiveText(QString(5000, u'a'));
+    store.flush();
+    store.setActiveText(QStringLiteral("short \u00e9"));
+    store.flush();
+    QCOMPARE(readBytes(path), QStringLiteral("short \u00e9").toUtf8());
+    QCOMPARE(
+        filesIn(DataDirectory::notesFolder(root())), QStringList { QFileInfo(path).fileName() });
+    QCOMPARE(filesIn(root()), QStringList { "manifest.json" });
+}
+
+void TestTabsStore::readOnlyNotesFolderKeepsTextsInMemory()
+{
+    TabsStore store(root());
+    const QUuid first = store.tabIDs().at(0);
+    const QUuid second = store.tabIDs().at(1);
+    store.setActiveText(QStringLiteral("on disk"));
+    store.flush();
+    ReadOnlyFolder notes(DataDirectory::notesFolder(root()));
+    if (!notes.isLocked()) {
+        QSKIP("cannot make a folder read-only here (no chattr +i and running as root)");
+    }
+
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression("could not save .*" + TabID::canonical(first)));
+    QTest::failOnWarning(QRegularExpression("could not save"));
+    store.setActiveText(QStringLiteral("in memory"));
+    store.flush();
+    store.flush();
+    QCOMPARE(store.activeText(), QStringLiteral("in memory"));
+    QCOMPARE(readBytes(noteFile(first)), QByteArray("on disk"));
+
+    // Closing the tab still archives its latest text.
+    store.select(second);
+    store.close(first);
+    QCOMPARE(readBytes(DataDirectory::trashPath(root(), first)), QByteArray("in memory"));
+}
+
+void TestTabsStore::failedNoteWriteStaysDirtyAndIsReportedOnce()
+{
+    TabsStore store(root());
+    const QString path = noteFile(store.activeTabID());
+    store.setActiveText(QStringLiteral("good"));
+    store.flush();
+    const QByteArray big(64 * 1024, 'x');
+    store.setActiveText(QString::fromLatin1(big));
+    {
+        // Smaller than the note, larger than the manifest: only the note fails.
+        FileSizeLimit fullDisk(8 * 1024);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not save .*" + path));
+        QTest::failOnWarning(QRegularExpression("could not save"));
+        store.flush();
+        store.flush();
+        QCOMPARE(readBytes(path), QByteArray("good"));
+    }
+    QCOMPARE(
+        filesIn(DataDirectory::notesFolder(root())), QStringList { QFileInfo(path).fileName() });
+    store.flush();
+    QCOMPARE(readBytes(path), big);
+}
+
+void TestTabsStore::destructionSavesPendingEdits()
+{
+    QUuid id;
+    {
+        TabsStore store(root());
+        id = store.activeTabID();
+        store.setActiveText(QStringLiteral("last words"));
+    }
+    QCOMPARE(readBytes(noteFile(id)), QByteArray("last words"));
+}
+
+QTEST_GUILESS_MAIN(TestTabsStore)
+#include "tst_tabsstore.moc"
