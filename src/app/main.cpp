@@ -1,9 +1,18 @@
 #include "app/appdelegate.h"
+#include "platform/commandline.h"
+#include "platform/displaycheck.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    const CommandLine commandLine = parseCommandLine(commandLineArguments(argc, argv));
+    if (const std::optional<int> status = answerWithoutStarting(commandLine)) {
+        return *status;
+    }
+    if (const std::optional<int> status = reportMissingDisplay()) {
+        return *status;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovanel"));
     QApplication::setApplicationVersion(QStringLiteral(TOVANEL_VERSION));

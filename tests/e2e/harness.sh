@@ -1,0 +1,159 @@
+# Sourced by every end-to-end test. It gives the test a desktop of its own: an Xvfb server on a
+# free display, icewm (window manager and XEmbed tray in one), and fresh runtime, data, config and
+# home folders, and takes all of it down again when the test script exits, however it exits.
+#
+# CTest provides TOVANEL_BIN (the binary under test), E2E_SELECTION_OWNER (a helper that prints a
+# selection's owner) and E2E_OUTPUT_ROOT (screenshots and logs go to $E2E_OUTPUT_ROOT/<test>).
+
+set -euo pipefail
+
+: "${TOVANEL_BIN:?run through ctest, or set TOVANEL_BIN}"
+: "${E2E_SELECTION_OWNER:?run through ctest, or set E2E_SELECTION_OWNER}"
+: "${E2E_OUTPUT_ROOT:?run through ctest, or set E2E_OUTPUT_ROOT}"
+
+E2E_NAME=$(basename "$0" .sh)
+E2E_NAME=${E2E_NAME#test_}
+E2E_OUT="$E2E_OUTPUT_ROOT/$E2E_NAME"
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tovanel-e2e.XXXXXX")
+E2E_PIDS=()
+
+e2e_log() { echo "[$E2E_NAME] $*" >&2; }
+
+e2e_fail()
+{
+    e2e_log "FAIL: $*"
+    exit 1
+}
+
+e2e_cleanup()
+{
+    local status=$?
+    local pid
+    # Newest first: the program under test before the window manager before the X server.
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${E2E_PIDS[i]}
+        kill -TERM "$pid" 2>/dev/null || continue
+        for _ in $(seq 50); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$E2E_TMP"
+    [ "$status" -eq 0 ] && e2e_log "passed" || e2e_log "failed (status $status); see $E2E_OUT"
+    exit "$status"
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+rm -rf "$E2E_OUT"
+mkdir -p "$E2E_OUT"
+mkdir -m 0700 "$E2E_TMP/runtime"
+mkdir -p "$E2E_TMP/home" "$E2E_TMP/config" "$E2E_TMP/data" "$E2E_TMP/cache" "$E2E_TMP/notes"
+export HOME="$E2E_TMP/home"
+export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+export XDG_CONFIG_HOME="$E2E_TMP/config"
+export XDG_DATA_HOME="$E2E_TMP/data"
+export XDG_CACHE_HOME="$E2E_TMP/cache"
+export TOVANEL_DATA_DIR="$E2E_TMP/notes"
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY TOVANEL_START_DETACHED XDG_ACTIVATION_TOKEN DESKTOP_STARTUP_ID \
+    SESSION_MANAGER
+
+# Starts "$@" in the background, stopped again at exit; its pid is in E2E_LAST_PID. Not inside
+# $(...): the pid would be lost with the subshell, and the substitution would wait for the process.
+e2e_spawn()
+{
+    "$@" &
+    E2E_LAST_PID=$!
+    E2E_PIDS+=("$E2E_LAST_PID")
+}
+
+# Runs "$@" every 50 ms until it succeeds; fails the test after $1 seconds.
+e2e_wait_until()
+{
+    local timeout=$1
+    shift
+    local deadline=$((SECONDS + timeout))
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || e2e_fail "timed out after ${timeout}s waiting for: $*"
+        sleep 0.05
+    done
+}
+
+# Starts Xvfb on a display number it picks itself and exports DISPLAY. Size as WIDTHxHEIGHT.
+e2e_start_x()
+{
+    local size=${1:-1280x800}
+    local displayfile="$E2E_TMP/display"
+    : >"$displayfile"
+    e2e_spawn Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
+        3>"$displayfile" >"$E2E_OUT/xvfb.log" 2>&1
+    e2e_wait_until 10 grep -q . "$displayfile"
+    export DISPLAY=":$(head -n 1 "$displayfile")"
+    e2e_log "X server on $DISPLAY"
+}
+
+e2e_selection_owned() { "$E2E_SELECTION_OWNER" "$1"; }
+
+# Starts icewm and waits until it manages windows and its tray owns _NET_SYSTEM_TRAY_S0.
+e2e_start_wm()
+{
+    e2e_spawn icewm >"$E2E_OUT/icewm.log" 2>&1
+    e2e_wait_until 15 e2e_selection_owned WM_S0
+    e2e_wait_until 15 e2e_selection_owned _NET_SYSTEM_TRAY_S0
+}
+
+# The usual desktop: X server, window manager and tray.
+e2e_start_desktop()
+{
+    e2e_start_x "$@"
+    e2e_start_wm
+}
+
+e2e_find_window() { xdotool search --onlyvisible "$1" "$2" | head -n 1 | grep .; }
+
+# Prints the id of the first visible window whose name (--name), class (--class) or instance
+# name (--classname) matches the
+# regular expression $2, waiting up to $3 seconds (default 10).
+e2e_wait_for_window()
+{
+    local how=$1 pattern=$2 timeout=${3:-10}
+    e2e_wait_until "$timeout" e2e_find_window "$how" "$pattern"
+    e2e_find_window "$how" "$pattern"
+}
+
+e2e_file_holds() { [ -f "$1" ] && [ "$(cat -- "$1")" = "$2" ]; }
+
+# Waits up to $3 seconds (default 5) until file $1 holds exactly the text $2.
+e2e_wait_for_file_content()
+{
+    local timeout=${3:-5}
+    e2e_wait_until "$timeout" e2e_file_holds "$1" "$2"
+}
+
+# Saves the whole screen as $E2E_OUT/$1.png and prints the path.
+e2e_screenshot()
+{
+    local path="$E2E_OUT/$1.png"
+    import -window root "$path"
+    echo "$path"
+}
+
+# Fails unless "$2" equals "$3"; $1 says what was compared.
+e2e_expect_eq()
+{
+    [ "$2" = "$3" ] || e2e_fail "$1: expected '$3', got '$2'"
+}
+
+# Opens a small window of another X client (xmessage) and gives it the focus; its id is left in
+# E2E_OTHER_CLIENT. For tests that need the focus to be somewhere other than Tovanel.
+e2e_start_other_client()
+{
+    e2e_spawn xmessage -name e2e-other-client -geometry 300x100+600+300 "another X client" \
+        >"$E2E_OUT/xmessage.log" 2>&1
+    E2E_OTHER_CLIENT=$(e2e_wait_for_window --classname e2e-other-client)
+    xdotool windowactivate --sync "$E2E_OTHER_CLIENT"
+}
