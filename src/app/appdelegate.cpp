@@ -10,7 +10,9 @@
 #include "app/windowkeymonitor.h"
 #include "platform/qsettingspreferences.h"
 #include "settings/appsettings.h"
+#include "store/archivemodel.h"
 #include "store/tabsstore.h"
+#include "text/searchmodel.h"
 #include "views/contentview.h"
 
 #include <QApplication>
@@ -28,6 +30,8 @@ bool startDetachedRequested()
 AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent)
     , m_settings(new AppSettings(std::make_unique<QSettingsPreferences>(), this))
+    , m_search(new SearchModel(this))
+    , m_archive(new ArchiveModel(this))
 {
 }
 
@@ -36,7 +40,7 @@ AppDelegate::~AppDelegate() = default;
 void AppDelegate::start()
 {
     m_store = std::make_unique<TabsStore>();
-    m_mainMenu = new MainMenu(m_store.get(), this);
+    m_mainMenu = new MainMenu(m_store.get(), m_search, m_archive, this);
     connect(m_mainMenu, &MainMenu::settingsRequested, this, &AppDelegate::showSettingsWindow);
     connect(m_mainMenu, &MainMenu::quitRequested, this, &AppDelegate::quit);
     // Notes are written before anything is torn down, whatever ends the run.
@@ -49,7 +53,7 @@ void AppDelegate::start()
     m_appearance->apply();
     createStatusItem();
     observeScreens();
-    m_keyMonitor = new WindowKeyMonitor(m_store.get(), this);
+    m_keyMonitor = new WindowKeyMonitor(m_store.get(), m_search, m_archive, this);
     m_keyMonitor->watch(m_popover.get(), m_popoverContent);
     m_keyMonitor->watch(m_detached.get(), m_detachedContent);
 

@@ -5,12 +5,14 @@
 #include <memory>
 
 class AppSettings;
+class ArchiveModel;
 class Appearance;
 class ContentView;
 class DetachedWindow;
 class MainMenu;
 class PanelPresenter;
 class PopoverWindow;
+class SearchModel;
 class StatusItem;
 class TabsStore;
 class WindowKeyMonitor;
@@ -44,6 +46,8 @@ private:
     [[nodiscard]] QSize rememberedSize() const;
 
     AppSettings *m_settings;
+    SearchModel *m_search;
+    ArchiveModel *m_archive;
     std::unique_ptr<TabsStore> m_store;
     MainMenu *m_mainMenu = nullptr;
     ContentView *m_popoverContent = nullptr;

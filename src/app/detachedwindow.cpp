@@ -70,10 +70,10 @@ void DetachedWindow::startMoveWithPointer() { PointerWindowDrag::startMove(this)
 
 void DetachedWindow::continueMoveFromPopover() { PointerWindowDrag::startMoveByHand(this); }
 
-void DetachedWindow::startResize(Qt::Edges edges)
+void DetachedWindow::startResize(Qt::Edges edges, const QPoint &pointer)
 {
     m_resizing = true;
-    if (PointerWindowDrag *drag = PointerWindowDrag::startResize(this, edges)) {
+    if (PointerWindowDrag *drag = PointerWindowDrag::startResize(this, edges, pointer)) {
         connect(drag, &PointerWindowDrag::finished, this, [this] {
             m_resizeSettled.stop();
             m_resizing = false;
@@ -147,7 +147,7 @@ bool DetachedWindow::handlePointer(QObject *watched, QEvent *event)
     if (mouse->button() != Qt::LeftButton || !edges) {
         return false;
     }
-    startResize(edges);
+    startResize(edges, mouse->globalPosition().toPoint());
     return true;
 }
 

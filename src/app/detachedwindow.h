@@ -36,7 +36,7 @@ protected:
 
 private:
     bool handlePointer(QObject *watched, QEvent *event);
-    void startResize(Qt::Edges edges);
+    void startResize(Qt::Edges edges, const QPoint &pointer);
     void showEdgeCursor(Qt::Edges edges);
     void updateMask();
 

@@ -1,6 +1,8 @@
 #include "app/mainmenu.h"
 
+#include "store/archivemodel.h"
 #include "store/tabsstore.h"
+#include "text/searchmodel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,9 +25,11 @@ void sendToFocusedWidget(const char *command)
 
 } // namespace
 
-MainMenu::MainMenu(TabsStore *store, QObject *parent)
+MainMenu::MainMenu(TabsStore *store, SearchModel *search, ArchiveModel *archive, QObject *parent)
     : QObject(parent)
     , m_store(store)
+    , m_search(search)
+    , m_archive(archive)
 {
     addAction(QStringLiteral("Settings…"), { ctrl(Qt::Key_Comma) },
         [this] { Q_EMIT settingsRequested(); });
@@ -34,7 +38,10 @@ MainMenu::MainMenu(TabsStore *store, QObject *parent)
     addAction(QStringLiteral("New Tab"), { ctrl(Qt::Key_T) }, [this] { m_store->newTab(); });
     addAction(QStringLiteral("Close Tab"), { ctrl(Qt::Key_W) },
         [this] { m_store->close(m_store->activeTabID()); });
+    addAction(QStringLiteral("Recently Closed"), { ctrlShift(Qt::Key_T) },
+        [this] { m_archive->setOpen(!m_archive->isOpen()); });
     addEditActions();
+    addFindActions();
     addTabActions();
 }
 
@@ -66,6 +73,16 @@ void MainMenu::addEditActions()
         addAction(QString::fromLatin1(command.title), { command.keys },
             [name = command.command] { sendToFocusedWidget(name); });
     }
+}
+
+void MainMenu::addFindActions()
+{
+    addAction(QStringLiteral("Find…"), { ctrl(Qt::Key_F) }, [this] { m_search->open(); });
+    addAction(QStringLiteral("Find Next"), { ctrl(Qt::Key_G), QKeySequence(Qt::Key_F3) },
+        [this] { m_search->advance(+1); });
+    addAction(QStringLiteral("Find Previous"),
+        { ctrlShift(Qt::Key_G), QKeySequence(Qt::SHIFT | Qt::Key_F3) },
+        [this] { m_search->advance(-1); });
 }
 
 void MainMenu::addTabActions()

@@ -3,8 +3,10 @@
 #include <QList>
 #include <QObject>
 
+class ArchiveModel;
 class QAction;
 class QWidget;
+class SearchModel;
 class TabsStore;
 
 // The program's commands as actions with their Ctrl shortcuts. There is no visible menu bar: the
@@ -16,7 +18,8 @@ class MainMenu final : public QObject {
     Q_OBJECT
 
 public:
-    MainMenu(TabsStore *store, QObject *parent = nullptr);
+    MainMenu(
+        TabsStore *store, SearchModel *search, ArchiveModel *archive, QObject *parent = nullptr);
 
     void attachTo(QWidget *window) const;
     [[nodiscard]] const QList<QAction *> &actions() const { return m_actions; }
@@ -29,8 +32,11 @@ private:
     template <typename Handler>
     QAction *addAction(const QString &title, const QList<QKeySequence> &keys, Handler handler);
     void addEditActions();
+    void addFindActions();
     void addTabActions();
 
     TabsStore *m_store;
+    SearchModel *m_search;
+    ArchiveModel *m_archive;
     QList<QAction *> m_actions;
 };

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
-PointerWindowDrag::PointerWindowDrag(QWidget *window, Qt::Edges edges)
+PointerWindowDrag::PointerWindowDrag(QWidget *window, Qt::Edges edges, const QPoint &pointer)
     : QObject(window)
     , m_window(window)
     , m_edges(edges)
-    , m_startPointer(QCursor::pos())
+    , m_startPointer(pointer)
     , m_startGeometry(window->geometry())
 {
     window->installEventFilter(this);
@@ -29,16 +29,17 @@ PointerWindowDrag *PointerWindowDrag::startMove(QWidget *window)
 
 PointerWindowDrag *PointerWindowDrag::startMoveByHand(QWidget *window)
 {
-    return new PointerWindowDrag(window, {});
+    return new PointerWindowDrag(window, {}, QCursor::pos());
 }
 
-PointerWindowDrag *PointerWindowDrag::startResize(QWidget *window, Qt::Edges edges)
+PointerWindowDrag *PointerWindowDrag::startResize(
+    QWidget *window, Qt::Edges edges, const QPoint &pointer)
 {
     QWindow *handle = window->windowHandle();
     if (handle && handle->startSystemResize(edges)) {
         return nullptr;
     }
-    return new PointerWindowDrag(window, edges);
+    return new PointerWindowDrag(window, edges, pointer);
 }
 
 QRect PointerWindowDrag::geometryFor(const QPoint &globalPos) const

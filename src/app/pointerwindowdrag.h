@@ -16,7 +16,8 @@ class PointerWindowDrag final : public QObject {
 public:
     // Both return the drag when it runs by hand (it deletes itself when done), null otherwise.
     static PointerWindowDrag *startMove(QWidget *window);
-    static PointerWindowDrag *startResize(QWidget *window, Qt::Edges edges);
+    // pointer: where the press that starts the resize happened, in global coordinates.
+    static PointerWindowDrag *startResize(QWidget *window, Qt::Edges edges, const QPoint &pointer);
     // For a window just shown under a pointer pressed elsewhere: the window manager would not
     // know where on the window the pointer is.
     static PointerWindowDrag *startMoveByHand(QWidget *window);
@@ -28,7 +29,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    PointerWindowDrag(QWidget *window, Qt::Edges edges);
+    PointerWindowDrag(QWidget *window, Qt::Edges edges, const QPoint &pointer);
     [[nodiscard]] QRect geometryFor(const QPoint &globalPos) const;
 
     QPointer<QWidget> m_window;

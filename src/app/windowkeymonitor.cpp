@@ -1,16 +1,21 @@
 #include "app/windowkeymonitor.h"
 
 #include "app/windowkeydecision.h"
+#include "store/archivemodel.h"
 #include "store/tabsstore.h"
+#include "text/searchmodel.h"
 #include "views/contentview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
-WindowKeyMonitor::WindowKeyMonitor(TabsStore *store, QObject *parent)
+WindowKeyMonitor::WindowKeyMonitor(
+    TabsStore *store, SearchModel *search, ArchiveModel *archive, QObject *parent)
     : QObject(parent)
     , m_store(store)
+    , m_search(search)
+    , m_archive(archive)
 {
     qApp->installEventFilter(this);
 }
@@ -47,12 +52,13 @@ bool WindowKeyMonitor::eventFilter(QObject *watched, QEvent *event)
 bool WindowKeyMonitor::handle(ContentView *content, const QKeyEvent *event)
 {
     QPlainTextEdit *editor = content->editor();
-    const WindowKeyContext context { event->key(), event->modifiers(), false, false,
-        editor->hasFocus(), content->isCaretAtStart() };
+    const WindowKeyContext context { event->key(), event->modifiers(), m_archive->isOpen(),
+        m_search->isActive(), editor->hasFocus(), content->isCaretAtStart() };
     switch (decideWindowKey(context)) {
     case WindowKeyAction::NotHandled:
         return false;
     case WindowKeyAction::CloseArchive:
+        m_archive->setOpen(false);
         return true;
     case WindowKeyAction::LeaveEditor:
         editor->clearFocus();

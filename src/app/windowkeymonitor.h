@@ -2,7 +2,9 @@
 
 #include <QObject>
 
+class ArchiveModel;
 class ContentView;
+class SearchModel;
 class TabsStore;
 class QKeyEvent;
 class QWidget;
@@ -14,7 +16,8 @@ class WindowKeyMonitor final : public QObject {
     Q_OBJECT
 
 public:
-    WindowKeyMonitor(TabsStore *store, QObject *parent = nullptr);
+    WindowKeyMonitor(
+        TabsStore *store, SearchModel *search, ArchiveModel *archive, QObject *parent = nullptr);
 
     // A panel window and the note view inside it.
     void watch(QWidget *window, ContentView *content);
@@ -28,5 +31,7 @@ private:
     void selectNeighbourTab(int step);
 
     TabsStore *m_store;
+    SearchModel *m_search;
+    ArchiveModel *m_archive;
     QList<std::pair<QWidget *, ContentView *>> m_windows;
 };

@@ -1,0 +1,139 @@
+#include "app/detachedwindow.h"
+#include "app/panelpresenter.h"
+#include "app/popoverwindow.h"
+#include "store/tabsstore.h"
+#include "views/contentview.h"
+
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The toggle tables are tested without windows; this checks the real windows follow them.
+class TestPanelPresenter : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void trayClickOpensAndClosesThePopover();
+    void popoverOpensUnderTheIconAtTheRememberedSize();
+    void closingEitherPanelFlushes();
+    void trayClickNeverHidesTheDetachedWindow();
+    void hotkeyHidesTheActiveDetachedWindowAndBringsItBack();
+    void hotkeyOpensThePopoverWithTheEditorFocused();
+    void offscreenDetachedWindowIsCentred();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TabsStore> m_store;
+    ContentView *m_popoverContent = nullptr;
+    ContentView *m_detachedContent = nullptr;
+    std::unique_ptr<PopoverWindow> m_popover;
+    std::unique_ptr<DetachedWindow> m_detached;
+    std::unique_ptr<PanelPresenter> m_presenter;
+    QRect m_anchor { 500, 0, 20, 20 };
+    QSize m_size { 420, 460 };
+};
+
+void TestPanelPresenter::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_store = std::make_unique<TabsStore>(m_dir->path());
+    m_popoverContent = new ContentView(m_store.get(), false);
+    m_popover = std::make_unique<PopoverWindow>(m_popoverContent);
+    m_detachedContent = new ContentView(m_store.get(), true);
+    m_detached = std::make_unique<DetachedWindow>(m_detachedContent, m_size);
+    m_presenter = std::make_unique<PanelPresenter>(
+        m_store.get(), m_popover.get(), m_popoverContent, m_detached.get(), m_detachedContent,
+        [this] { return m_anchor; }, [this] { return m_size; });
+}
+
+void TestPanelPresenter::cleanup()
+{
+    m_presenter.reset();
+    m_popover.reset();
+    m_detached.reset();
+    m_store.reset();
+    m_dir.reset();
+}
+
+void TestPanelPresenter::trayClickOpensAndClosesThePopover()
+{
+    m_presenter->toggleFromTray();
+    QVERIFY(m_popover->isVisible());
+    m_presenter->toggleFromTray();
+    QVERIFY(!m_popover->isVisible());
+    QVERIFY(!m_detached->isVisible());
+}
+
+void TestPanelPresenter::popoverOpensUnderTheIconAtTheRememberedSize()
+{
+    m_presenter->toggleFromTray();
+    QVERIFY(QTest::qWaitForWindowExposed(m_popover.get()));
+    QCOMPARE(m_popoverContent->size(), m_size);
+    QCOMPARE(m_popover->geometry().top(), m_anchor.bottom() + 1);
+    QVERIFY(m_popover->geometry().left() < m_anchor.center().x());
+    QVERIFY(m_popover->geometry().right() > m_anchor.center().x());
+}
+
+void TestPanelPresenter::closingEitherPanelFlushes()
+{
+    QSignalSpy flushed(m_store.get(), &TabsStore::flushed);
+    m_presenter->toggleFromTray();
+    m_store->setActiveText(QStringLiteral("kept"));
+    m_presenter->toggleFromTray();
+    QCOMPARE(flushed.count(), 1);
+
+    m_presenter->showDetached();
+    Q_EMIT m_detachedContent->closeRequested();
+    QVERIFY(!m_detached->isVisible());
+    QCOMPARE(flushed.count(), 2);
+}
+
+void TestPanelPresenter::trayClickNeverHidesTheDetachedWindow()
+{
+    m_presenter->showDetached();
+    QVERIFY(QTest::qWaitForWindowActive(m_detached.get()));
+    m_presenter->toggleFromTray();
+    m_presenter->toggleFromTray();
+    QVERIFY(m_detached->isVisible());
+    QVERIFY(!m_popover->isVisible());
+}
+
+void TestPanelPresenter::hotkeyHidesTheActiveDetachedWindowAndBringsItBack()
+{
+    m_presenter->showDetached();
+    QVERIFY(QTest::qWaitForWindowActive(m_detached.get()));
+    m_presenter->toggleFromHotkey();
+    QVERIFY(!m_detached->isVisible());
+    // Hidden, the window is no longer visible: the shortcut now opens the popover.
+    m_presenter->toggleFromHotkey();
+    QVERIFY(m_popover->isVisible());
+    m_presenter->toggleFromHotkey();
+    QVERIFY(!m_popover->isVisible());
+}
+
+void TestPanelPresenter::hotkeyOpensThePopoverWithTheEditorFocused()
+{
+    QSignalSpy focusRequests(m_store.get(), &TabsStore::editorFocusRequestsChanged);
+    m_presenter->toggleFromHotkey();
+    QVERIFY(QTest::qWaitForWindowActive(m_popover.get()));
+    QCOMPARE(focusRequests.count(), 1);
+    QTRY_VERIFY(m_popoverContent->editor()->hasFocus());
+}
+
+void TestPanelPresenter::offscreenDetachedWindowIsCentred()
+{
+    m_presenter->showDetached();
+    QVERIFY(QTest::qWaitForWindowExposed(m_detached.get()));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    m_detached->move(screen.right() + 500, screen.bottom() + 500);
+    QTRY_VERIFY(m_detached->isOffscreen());
+    m_presenter->toggleFromTray();
+    QTRY_VERIFY(!m_detached->isOffscreen());
+    QCOMPARE(m_detached->frameGeometry().center(), screen.center());
+}
+
+QTEST_MAIN(TestPanelPresenter)
+#include "tst_panelpresenter.moc"

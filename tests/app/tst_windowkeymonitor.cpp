@@ -1,0 +1,119 @@
+#include "app/windowkeymonitor.h"
+#include "store/archivemodel.h"
+#include "store/tabsstore.h"
+#include "text/searchmodel.h"
+#include "views/contentview.h"
+
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The decisions themselves are tested without widgets; this checks they reach the real panel.
+class TestWindowKeyMonitor : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void upLeftRightDownNavigateThePanel();
+    void escapeClosesTheArchiveOnly();
+    void arrowsStayWithTheFindBar();
+    void otherWindowsAreLeftAlone();
+
+private:
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TabsStore> m_store;
+    std::unique_ptr<SearchModel> m_search;
+    std::unique_ptr<ArchiveModel> m_archive;
+    std::unique_ptr<ContentView> m_view;
+    std::unique_ptr<WindowKeyMonitor> m_monitor;
+};
+
+void TestWindowKeyMonitor::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_store = std::make_unique<TabsStore>(m_dir->path());
+    m_search = std::make_unique<SearchModel>();
+    m_archive = std::make_unique<ArchiveModel>();
+    m_view = std::make_unique<ContentView>(m_store.get(), true);
+    m_monitor = std::make_unique<WindowKeyMonitor>(m_store.get(), m_search.get(), m_archive.get());
+    m_monitor->watch(m_view.get(), m_view.get());
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+    QTRY_VERIFY(m_view->editor()->hasFocus());
+}
+
+void TestWindowKeyMonitor::cleanup()
+{
+    m_monitor.reset();
+    m_view.reset();
+    m_archive.reset();
+    m_search.reset();
+    m_store.reset();
+    m_dir.reset();
+}
+
+void TestWindowKeyMonitor::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_view.get();
+    QTest::keyClick(target, key, modifiers);
+}
+
+void TestWindowKeyMonitor::upLeftRightDownNavigateThePanel()
+{
+    m_store->setActiveText(QStringLiteral("first line\nsecond line"));
+    m_view->focusEditorAtStart();
+    press(Qt::Key_Down);
+    QVERIFY(m_view->editor()->hasFocus()); // the editor moves its caret
+    press(Qt::Key_Up);
+    QVERIFY(m_view->editor()->hasFocus());
+    QVERIFY(m_view->isCaretAtStart());
+    press(Qt::Key_Up);
+    QVERIFY(!m_view->editor()->hasFocus());
+
+    const QList<QUuid> tabs = m_store->tabIDs();
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(m_store->activeTabID(), tabs.at(1));
+    press(Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(m_store->activeTabID(), tabs.at(1));
+    press(Qt::Key_Left);
+    press(Qt::Key_Left); // past the first tab: nothing changes
+    QCOMPARE(m_store->activeTabID(), tabs.at(0));
+
+    press(Qt::Key_Down);
+    QVERIFY(m_view->editor()->hasFocus());
+    QVERIFY(m_view->isCaretAtStart());
+    QCOMPARE(m_view->editor()->toPlainText(), QStringLiteral("first line\nsecond line"));
+}
+
+void TestWindowKeyMonitor::escapeClosesTheArchiveOnly()
+{
+    m_archive->setOpen(true);
+    press(Qt::Key_Escape, Qt::ControlModifier);
+    QVERIFY(!m_archive->isOpen());
+    QVERIFY(m_view->isVisible());
+}
+
+void TestWindowKeyMonitor::arrowsStayWithTheFindBar()
+{
+    m_search->open();
+    m_view->editor()->clearFocus();
+    const QUuid before = m_store->activeTabID();
+    press(Qt::Key_Right);
+    QCOMPARE(m_store->activeTabID(), before);
+}
+
+void TestWindowKeyMonitor::otherWindowsAreLeftAlone()
+{
+    QPlainTextEdit other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    m_archive->setOpen(true);
+    QTest::keyClick(&other, Qt::Key_Escape);
+    QVERIFY(m_archive->isOpen());
+}
+
+QTEST_MAIN(TestWindowKeyMonitor)
+#include "tst_windowkeymonitor.moc"
