@@ -40,8 +40,8 @@ PopoverLayout popoverLayout(const QRect &anchor, const QSize &contentSize, const
     layout.opensAbove = anchor.center().y() > available.center().y();
 
     const int wantedY = layout.opensAbove ? anchor.top() - size.height() : anchor.bottom() + 1;
-    const int x = clampedStart(
-        anchor.center().x() - size.width() / 2, size.width(), available.x(), available.width());
+    const int x = clampedStart(anchor.center().x() - size.width() / 2, size.width(),
+        available.x() + popoverScreenMargin, available.width() - 2 * popoverScreenMargin);
     const int y = clampedStart(wantedY, size.height(), available.y(), available.height());
     layout.frame = QRect(QPoint(x, y), size);
 

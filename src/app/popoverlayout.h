@@ -17,6 +17,8 @@ inline constexpr int popoverBeakHeight = 10;
 inline constexpr int popoverBeakHalfWidth = 11;
 inline constexpr int popoverBorder = 5;
 inline constexpr qreal popoverCornerRadius = 10;
+// Kept free between the panel and the screen's side edges.
+inline constexpr int popoverScreenMargin = 4;
 
 // Placed under the anchor (the icon, or the pointer when the tray gives no geometry), or above
 // it when the anchor lies in the lower half of the available area, and kept inside that area.

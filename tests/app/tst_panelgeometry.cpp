@@ -100,9 +100,9 @@ void TestPanelGeometry::popoverPlacement_data()
     QTest::newRow("tray at the top, centred under the icon")
         << QRect(990, 0, 21, 24) << topPanel << false << QRect(QPoint(800, 24), window);
     QTest::newRow("icon at the right edge stays inside")
-        << QRect(1890, 0, 20, 24) << topPanel << false << QRect(QPoint(1520, 24), window);
+        << QRect(1890, 0, 20, 24) << topPanel << false << QRect(QPoint(1516, 24), window);
     QTest::newRow("icon at the left edge stays inside")
-        << QRect(0, 0, 20, 24) << topPanel << false << QRect(QPoint(0, 24), window);
+        << QRect(0, 0, 20, 24) << topPanel << false << QRect(QPoint(4, 24), window);
     QTest::newRow("tray at the bottom opens above")
         << QRect(990, 1056, 21, 24) << bottomPanel << true << QRect(QPoint(800, 596), window);
     QTest::newRow("pointer anchor inside the area") << QRect(500, 300, 1,

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The tray icon opens the panel by it; typing saves the note; Ctrl+T and Ctrl+W add and archive tabs.
+source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/tovanel.sh"
+
+e2e_start_desktop
+start_tovanel
+read -r ix iy iw ih <<<"$(tray_icon_geometry)"
+e2e_log "tray icon at $ix,$iy ${iw}x$ih"
+
+click_tray_icon 1
+e2e_wait_until 5 tovanel_window_geometry 400x460
+read -r px py pw ph <<<"$(tovanel_window_geometry 400x460)"
+e2e_log "panel at $px,$py ${pw}x$ph"
+# icewm's tray is at the bottom: the panel opens above the icon, its beak touching it.
+gap=$((iy - (py + ph)))
+((gap >= -2 && gap <= 2)) || e2e_fail "panel ends ${gap}px from the icon"
+icon_centre=$((ix + iw / 2))
+((px < icon_centre && icon_centre < px + pw)) || e2e_fail "panel $px+$pw is not over the icon at $icon_centre"
+((py >= 0)) || e2e_fail "panel leaves the screen at y=$py"
+
+xdotool type --delay 15 "Buy oat milk"
+e2e_wait_for_file_content "$(active_note_file)" "Buy oat milk" 3
+e2e_screenshot panel-under-tray-icon
+
+e2e_expect_eq "tabs at start" "$(tab_count)" 8
+xdotool key ctrl+t
+e2e_wait_until 3 test "$(tab_count)" -eq 9
+new_tab=$(active_tab_id)
+xdotool type --delay 15 "A note to archive"
+e2e_wait_for_file_content "$(active_note_file)" "A note to archive" 3
+xdotool key ctrl+w
+e2e_wait_until 3 test "$(tab_count)" -eq 8
+manifest | grep -q "$new_tab" && e2e_fail "closed tab $new_tab is still in the manifest"
+e2e_wait_until 3 trash_holds "A note to archive"
+
+# A second left click closes the panel again.
+click_tray_icon 1
+e2e_wait_until 3 bash -c "! xwininfo -root -tree | grep -q '(\"tovanel\" \"Tovanel\").* 400x460+'"

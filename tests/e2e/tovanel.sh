@@ -1,0 +1,48 @@
+# Helpers for driving Tovanel itself in an e2e test; source after harness.sh.
+
+# "X Y W H" of a mapped Tovanel window whose size matches W x H (a regex), e.g. "400x460".
+tovanel_window_geometry()
+{
+    xwininfo -root -tree | grep '("tovanel" "Tovanel")' | grep -E " $1\+" \
+        | sed -E 's/.* ([0-9]+)x([0-9]+)\+-?[0-9]+\+-?[0-9]+ +\+(-?[0-9]+)\+(-?[0-9]+).*/\3 \4 \1 \2/' \
+        | head -n 1 | grep .
+}
+
+# "X Y W H" of the tray icon: the Tovanel window icewm's tray has embedded.
+tray_icon_geometry()
+{
+    xwininfo -root -tree | grep -A2 'YXTrayEmbedder' | grep '("tovanel" "Tovanel")' \
+        | sed -E 's/.* ([0-9]+)x([0-9]+)\+-?[0-9]+\+-?[0-9]+ +\+(-?[0-9]+)\+(-?[0-9]+).*/\3 \4 \1 \2/' \
+        | head -n 1 | grep .
+}
+
+# Clicks the tray icon with the given button (1 left, 3 right).
+click_tray_icon()
+{
+    local x y w h
+    read -r x y w h <<<"$(tray_icon_geometry)"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click "$1"
+}
+
+manifest() { cat "$TOVANEL_DATA_DIR/manifest.json" 2>/dev/null; }
+active_tab_id() { manifest | grep -o '"active":"[^"]*"' | cut -d'"' -f4; }
+tab_count() { manifest | grep -o '"id":' | wc -l; }
+active_note_file() { echo "$TOVANEL_DATA_DIR/notes/$(active_tab_id).txt"; }
+trash_holds() { grep -rqxF -- "$1" "$TOVANEL_DATA_DIR/trash" 2>/dev/null; }
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# Starts Tovanel and waits until its icon is in the tray; its pid is in TOVANEL_PID.
+start_tovanel()
+{
+    e2e_spawn "$TOVANEL_BIN" >>"$E2E_OUT/tovanel.log" 2>&1
+    TOVANEL_PID=$E2E_LAST_PID
+    e2e_wait_until 10 tray_icon_geometry
+}
+
+# "X Y W H" of the open status menu: the one mapped Tovanel window of a menu's size.
+status_menu_geometry()
+{
+    xwininfo -root -tree | grep '("tovanel" "Tovanel")' \
+        | sed -E 's/.* ([0-9]+)x([0-9]+)\+-?[0-9]+\+-?[0-9]+ +\+(-?[0-9]+)\+(-?[0-9]+).*/\3 \4 \1 \2/' \
+        | awk '$3 >= 80 && $3 <= 320 && $4 >= 30 && $4 <= 120' | head -n 1 | grep .
+}
