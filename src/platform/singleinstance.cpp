@@ -1,0 +1,103 @@
+#include "platform/singleinstance.h"
+
+#include "platform/instanceserver.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::chrono::milliseconds claimTimeout { 1500 };
+constexpr std::chrono::milliseconds retryInterval { 20 };
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString &dataDirectory, QObject *parent)
+    : QObject(parent)
+    , m_address(instanceAddress(dataDirectory))
+{
+}
+
+SingleInstance::~SingleInstance()
+{
+    // The server goes first so its socket is removed while the lock still says it is ours.
+    delete m_server;
+    if (m_lockFd >= 0) {
+        ::close(m_lockFd);
+    }
+}
+
+ForwardResult SingleInstance::forward(const InstanceRequest &request) const
+{
+    return m_address ? forwardToRunningInstance(m_address->socketPath, request)
+                     : ForwardResult::NotRunning;
+}
+
+SingleInstance::Claim SingleInstance::claim(const InstanceRequest &request)
+{
+    if (!m_address) {
+        m_error = QStringLiteral("no private runtime folder (XDG_RUNTIME_DIR) to meet other "
+                                 "Tovanel processes in");
+        return Claim::Failed;
+    }
+    const QDeadlineTimer deadline(claimTimeout);
+    while (!deadline.hasExpired()) {
+        if (tryLock()) {
+            return becomePrimary(request);
+        }
+        if (const std::optional<Claim> offered = offer(request)) {
+            return *offered;
+        }
+        // The holder of the lock may still be starting: it listens a moment later.
+        QThread::msleep(retryInterval.count());
+    }
+    m_error = QStringLiteral("another Tovanel holds the data folder but does not answer");
+    return Claim::Failed;
+}
+
+QString SingleInstance::errorString() const { return m_error; }
+
+std::optional<SingleInstance::Claim> SingleInstance::offer(const InstanceRequest &request)
+{
+    switch (forward(request)) {
+    case ForwardResult::Delivered:
+        return Claim::Forwarded;
+    case ForwardResult::NoAnswer:
+        m_error = QStringLiteral("Tovanel is running but does not answer");
+        return Claim::Failed;
+    case ForwardResult::NotRunning:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool SingleInstance::tryLock()
+{
+    if (m_lockFd < 0) {
+        m_lockFd = ::open(QFile::encodeName(m_address->lockPath).constData(),
+            O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    }
+    return m_lockFd >= 0 && ::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0;
+}
+
+SingleInstance::Claim SingleInstance::becomePrimary(const InstanceRequest &request)
+{
+    // With the lock held a socket file can only be left over from a crash. Make sure before
+    // replacing it: an instance that somehow still listens keeps its place.
+    if (const std::optional<Claim> offered = offer(request)) {
+        return *offered;
+    }
+    m_server = new InstanceServer(this);
+    connect(m_server, &InstanceServer::requestReceived, this, &SingleInstance::requestReceived);
+    if (!m_server->listen(m_address->socketPath)) {
+        m_error = QStringLiteral("cannot listen at %1: %2")
+                      .arg(m_address->socketPath, m_server->errorString());
+        return Claim::Failed;
+    }
+    return Claim::Primary;
+}

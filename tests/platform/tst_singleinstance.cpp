@@ -1,0 +1,195 @@
+#include "platform/singleinstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <future>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+// The running instance and a later process, both in this process: the later one forwards from a
+// thread of its own, since the running one answers from this thread's event loop.
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_temp = std::make_unique<QTemporaryDir>();
+        m_dataDirectory = m_temp->filePath("notes");
+    }
+
+    void nothingRunning()
+    {
+        const SingleInstance instance(m_dataDirectory);
+        QCOMPARE(instance.forward({ InstanceCommand::Toggle, {} }), ForwardResult::NotRunning);
+    }
+
+    void deliversRequestsInOrder()
+    {
+        SingleInstance running(m_dataDirectory);
+        QCOMPARE(running.claim({ InstanceCommand::Start, {} }), SingleInstance::Claim::Primary);
+        QSignalSpy received(&running, &SingleInstance::requestReceived);
+
+        const InstanceRequest toggle { InstanceCommand::Toggle, "startup-42_TIME9" };
+        auto result = forwardInBackground(toggle);
+        QVERIFY(received.wait());
+        QCOMPARE(result.get(), ForwardResult::Delivered);
+        result = forwardInBackground({ InstanceCommand::Quit, {} });
+        QVERIFY(received.wait());
+        QCOMPARE(result.get(), ForwardResult::Delivered);
+
+        QCOMPARE(received.size(), 2);
+        QCOMPARE(received.at(0).at(0).value<InstanceRequest>(), toggle);
+        QCOMPARE(received.at(1).at(0).value<InstanceRequest>().command, InstanceCommand::Quit);
+    }
+
+    void eachDataDirectoryHasItsOwnInstance()
+    {
+        SingleInstance first(m_dataDirectory);
+        SingleInstance second(m_temp->filePath("other notes"));
+        QCOMPARE(first.claim({}), SingleInstance::Claim::Primary);
+        QCOMPARE(second.claim({}), SingleInstance::Claim::Primary);
+    }
+
+    void spellingsOfOneFolderMeet()
+    {
+        QVERIFY(QDir().mkpath(m_temp->filePath("real")));
+        QVERIFY(QFile::link(m_temp->filePath("real"), m_temp->filePath("link")));
+        const auto address = [](const QString &path) { return instanceAddress(path)->socketPath; };
+        const QString real = address(m_temp->filePath("real/notes"));
+        QCOMPARE(address(m_temp->filePath("link/notes")), real);
+        QCOMPARE(address(m_temp->filePath("link/../real/./notes/")), real);
+        QVERIFY(QDir().mkpath(m_temp->filePath("real/notes")));
+        QCOMPARE(address(m_temp->filePath("link/notes")), real);
+        QVERIFY(address(m_temp->filePath("real/other")) != real);
+    }
+
+    void replacesTheSocketOfACrashedInstance()
+    {
+        const QString socketPath = instanceAddress(m_dataDirectory)->socketPath;
+        leaveDeadSocket(socketPath);
+        QVERIFY(QFile::exists(socketPath));
+
+        SingleInstance running(m_dataDirectory);
+        QCOMPARE(running.claim({}), SingleInstance::Claim::Primary);
+        QSignalSpy received(&running, &SingleInstance::requestReceived);
+        auto result = forwardInBackground({ InstanceCommand::Show, {} });
+        QVERIFY(received.wait());
+        QCOMPARE(result.get(), ForwardResult::Delivered);
+    }
+
+    void endingTheRunFreesTheFolder()
+    {
+        const QString socketPath = instanceAddress(m_dataDirectory)->socketPath;
+        {
+            SingleInstance running(m_dataDirectory);
+            QCOMPARE(running.claim({}), SingleInstance::Claim::Primary);
+            QVERIFY(QFile::exists(socketPath));
+        }
+        QVERIFY(!QFile::exists(socketPath));
+        SingleInstance next(m_dataDirectory);
+        QCOMPARE(next.claim({}), SingleInstance::Claim::Primary);
+    }
+
+    void socketIsPrivate()
+    {
+        SingleInstance running(m_dataDirectory);
+        QCOMPARE(running.claim({}), SingleInstance::Claim::Primary);
+        struct stat info { };
+        QCOMPARE(::stat(QFile::encodeName(instanceAddress(m_dataDirectory)->socketPath), &info), 0);
+        QCOMPARE(info.st_mode & (S_IRWXG | S_IRWXO), 0U);
+    }
+
+    void dropsWhatIsNotARequest_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QByteArray>("answer");
+
+        QTest::newRow("unknown command") << QByteArray("reformat\n") << QByteArray("unknown\n");
+        QTest::newRow("garbage") << QByteArray("\x01\xfe\x00 token=\n", 11)
+                                 << QByteArray("unknown\n");
+        QTest::newRow("over-long line")
+            << QByteArray(InstanceProtocol::maxLineLength * 4, 't') << QByteArray();
+    }
+
+    void dropsWhatIsNotARequest()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(QByteArray, answer);
+        SingleInstance running(m_dataDirectory);
+        QCOMPARE(running.claim({}), SingleInstance::Claim::Primary);
+        QSignalSpy received(&running, &SingleInstance::requestReceived);
+
+        QLocalSocket peer;
+        peer.connectToServer(instanceAddress(m_dataDirectory)->socketPath);
+        QVERIFY(peer.waitForConnected());
+        QSignalSpy disconnected(&peer, &QLocalSocket::disconnected);
+        peer.write(sent);
+        QVERIFY(disconnected.wait());
+        QCOMPARE(peer.readAll(), answer);
+        QCOMPARE(received.size(), 0);
+
+        auto result = forwardInBackground({ InstanceCommand::Toggle, {} });
+        QVERIFY(received.wait());
+        QCOMPARE(result.get(), ForwardResult::Delivered);
+    }
+
+    void fallsBackToAPrivateTemporaryFolder_data()
+    {
+        QTest::addColumn<bool>("runtimeSet");
+        QTest::newRow("unset") << false;
+        QTest::newRow("open to others") << true;
+    }
+
+    void fallsBackToAPrivateTemporaryFolder()
+    {
+        QFETCH(bool, runtimeSet);
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray tmp = qgetenv("TMPDIR");
+        const QString shared = m_temp->filePath("shared");
+        QVERIFY(QDir().mkpath(shared));
+        QVERIFY(QFile::setPermissions(shared, QFileDevice::Permissions(0x7777)));
+        qputenv("TMPDIR", QFile::encodeName(m_temp->path()));
+        if (runtimeSet) {
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared));
+        } else {
+            qunsetenv("XDG_RUNTIME_DIR");
+        }
+        const std::optional<QString> folder = privateRuntimeDirectory();
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        qputenv("TMPDIR", tmp);
+        QCOMPARE(folder, m_temp->filePath(QStringLiteral("tovanel-%1").arg(::geteuid())));
+    }
+
+private:
+    std::future<ForwardResult> forwardInBackground(const InstanceRequest &request)
+    {
+        const QString socketPath = instanceAddress(m_dataDirectory)->socketPath;
+        return std::async(std::launch::async,
+            [socketPath, request] { return forwardToRunningInstance(socketPath, request); });
+    }
+
+    // What a killed instance leaves behind: a socket file nobody listens on.
+    static void leaveDeadSocket(const QString &path)
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ::close(fd);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_temp;
+    QString m_dataDirectory;
+};
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"
