@@ -131,3 +131,17 @@ std::optional<int> answerWithoutStarting(const CommandLine &commandLine)
         return std::nullopt;
     }
 }
+
+InstanceCommand instanceCommand(CommandLineAction action)
+{
+    switch (action) {
+    case CommandLineAction::Toggle:
+        return InstanceCommand::Toggle;
+    case CommandLineAction::Show:
+        return InstanceCommand::Show;
+    case CommandLineAction::Quit:
+        return InstanceCommand::Quit;
+    default:
+        return InstanceCommand::Start;
+    }
+}

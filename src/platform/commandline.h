@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/instanceprotocol.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,3 +38,6 @@ QString versionText();
 // Prints help, the version or the error and gives the exit status (0, or 2 for an error); empty
 // when the action needs the program itself (start, toggle, show, quit).
 std::optional<int> answerWithoutStarting(const CommandLine &commandLine);
+
+// What a start, toggle, show or quit asks of the running instance.
+InstanceCommand instanceCommand(CommandLineAction action);
