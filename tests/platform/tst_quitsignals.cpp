@@ -45,7 +45,7 @@ private Q_SLOTS:
         {
             QuitSignals quitSignals;
         }
-        struct sigaction current {};
+        struct sigaction current { };
         ::sigaction(SIGHUP, nullptr, &current);
         QVERIFY(current.sa_handler == SIG_IGN);
         ::signal(SIGHUP, SIG_DFL);
