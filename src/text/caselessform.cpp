@@ -1,11 +1,8 @@
 #include "text/caselessform.h"
 
-#include <QHash>
+#include <QList>
 #include <QString>
 #include <QTextBoundaryFinder>
-
-#include <deque>
-#include <vector>
 
 namespace CaselessForm {
 namespace {
@@ -96,33 +93,43 @@ namespace {
         return result;
     }
 
-    struct Table {
-        std::deque<CodePoint> entries; // a deque keeps handed-out references valid
-        std::vector<const CodePoint *> basic = std::vector<const CodePoint *>(0x10000, nullptr);
-        QHash<char32_t, const CodePoint *> astral;
-
-        const CodePoint *add(char32_t c) { return &entries.emplace_back(build(c)); }
-    };
-
-    // Per thread, so no lock is needed; in practice only the main thread searches.
-    thread_local Table table;
-
 } // namespace
 
-const CodePoint &of(char32_t codePoint)
+Table &Table::forThisThread()
 {
-    if (codePoint < 0x10000) {
-        const CodePoint *&slot = table.basic[codePoint];
-        if (!slot) {
-            slot = table.add(codePoint);
-        }
-        return *slot;
+    thread_local Table table;
+    return table;
+}
+
+const CodePoint &Table::learn(char32_t codePoint)
+{
+    std::unique_ptr<Block> &block = m_blocks[(codePoint >> 8) & 0x1FFF];
+    if (!block) {
+        block = std::make_unique<Block>();
+        block->fill(nullptr);
     }
-    auto found = table.astral.constFind(codePoint);
-    if (found == table.astral.cend()) {
-        found = table.astral.insert(codePoint, table.add(codePoint));
+    const CodePoint *&slot = (*block)[codePoint & 0xFF];
+    if (!slot) {
+        slot = &m_entries.emplace_back(build(codePoint));
     }
-    return **found;
+    return *slot;
+}
+
+quint32 Table::learnSimple(char16_t unit)
+{
+    constexpr quint32 notSimple = 0x40000;
+    const CodePoint &form = of(unit);
+    const Piece &first = form.pieces[0];
+    const bool single = form.pieceCount == 1 && first.length == 1 && first.combiningClass == 0
+        && !QChar::isSurrogate(unit);
+    quint32 value = notSimple;
+    if (single && form.joining == Joining::Plain) {
+        value = first.units[0] | simplePlain;
+    } else if (single && form.joining == Joining::Control) {
+        value = first.units[0] | simpleControl;
+    }
+    m_simple[unit] = value;
+    return value;
 }
 
 } // namespace CaselessForm

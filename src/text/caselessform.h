@@ -3,6 +3,8 @@
 #include <QtGlobal>
 
 #include <array>
+#include <deque>
+#include <memory>
 
 // What one code point becomes in the form that search compares texts in, and how it joins
 // its neighbours into user-perceived characters.
@@ -36,7 +38,42 @@ struct CodePoint {
     std::array<Piece, 4> pieces {};
 };
 
-// Worked out on first sight of each code point and kept for the thread's lifetime.
-[[nodiscard]] const CodePoint &of(char32_t codePoint);
+// The forms of the code points seen so far on this thread, each worked out on first sight and
+// kept for the thread's lifetime. A look-up of a known code point is one array read; one table
+// per thread needs no lock (in practice only the main thread searches).
+class Table {
+public:
+    [[nodiscard]] static Table &forThisThread();
+
+    // For a unit that is a code point of its own, folds to a single unit and joins nothing
+    // unless a mark follows (most letters, CJK, punctuation): the folded unit | simplePlain, or
+    // | simpleControl for controls. Any other unit gives a value without either bit.
+    static constexpr quint32 simplePlain = 0x10000;
+    static constexpr quint32 simpleControl = 0x20000;
+    [[nodiscard]] quint32 simple(char16_t unit)
+    {
+        const quint32 known = m_simple[unit];
+        return known ? known : learnSimple(unit);
+    }
+
+    [[nodiscard]] const CodePoint &of(char32_t codePoint)
+    {
+        const Block *block = m_blocks[(codePoint >> 8) & 0x1FFF].get();
+        if (block && (*block)[codePoint & 0xFF]) {
+            return *(*block)[codePoint & 0xFF];
+        }
+        return learn(codePoint);
+    }
+
+private:
+    using Block = std::array<const CodePoint *, 256>;
+
+    const CodePoint &learn(char32_t codePoint);
+    quint32 learnSimple(char16_t unit);
+
+    std::deque<CodePoint> m_entries; // a deque keeps handed-out references valid
+    std::array<std::unique_ptr<Block>, 0x2000> m_blocks; // by code point / 256, filled on demand
+    std::array<quint32, 0x10000> m_simple {}; // 0 until learnt
+};
 
 } // namespace CaselessForm

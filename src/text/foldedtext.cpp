@@ -3,16 +3,21 @@
 #include "text/caselessform.h"
 
 #include <QTextBoundaryFinder>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using CaselessForm::Joining;
 
 namespace {
 
 bool isAsciiControl(char16_t unit) { return unit < 0x20 || unit == 0x7F; }
+
+char16_t asciiFolded(char16_t unit) { return (unit >= u'A' && unit <= u'Z') ? unit + 32 : unit; }
 
 bool isLineFeedAfterReturn(const char16_t *units, qsizetype at)
 {
@@ -34,6 +39,31 @@ Decoded decodeAt(const char16_t *units, qsizetype at, qsizetype size)
     return { unit, 1 };
 }
 
+#if defined(__SSE2__)
+struct EightFolded {
+    int asciiPrefix = 0; // how many of the eight, from the first, are ASCII and count
+    unsigned lineFeeds = 0; // two mask bits per line feed within the prefix
+};
+
+// Folds eight units at once. Units from the first non-ASCII one on are written too, but as
+// garbage: the caller overwrites them.
+EightFolded foldEight(const char16_t *in, char16_t *out)
+{
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+    const __m128i high = _mm_and_si128(units, _mm_set1_epi16(short(0xFF80)));
+    const unsigned nonAscii
+        = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128()))) ^ 0xFFFFu;
+    const __m128i upper = _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16('A' - 1)),
+        _mm_cmplt_epi16(units, _mm_set1_epi16('Z' + 1)));
+    const __m128i folded = _mm_add_epi16(units, _mm_and_si128(upper, _mm_set1_epi16(0x20)));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), folded);
+    const int prefix = nonAscii ? __builtin_ctz(nonAscii) / 2 : 8;
+    const unsigned lineFeeds
+        = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_set1_epi16('\n'))));
+    return { prefix, lineFeeds & ((1u << (2 * prefix)) - 1) };
+}
+#endif
+
 } // namespace
 
 // Writes the folded form left to right, deciding for each code point whether a character
@@ -46,30 +76,30 @@ public:
         : m_units(original.utf16())
         , m_size(original.size())
         , m_result(result)
+        , m_forms(CaselessForm::Table::forThisThread())
     {
         m_result.m_text.resize(m_size + m_size / 8 + 8);
         m_out = reinterpret_cast<char16_t *>(m_result.m_text.data());
+        m_capacity = m_result.m_text.size();
     }
 
     void run()
     {
         qsizetype at = 0;
-        Joining previous = Joining::Control;
         while (at < m_size) {
-            if (m_units[at] < 0x80) {
-                at = putAsciiRun(at);
-                previous = isAsciiControl(m_units[at - 1]) ? Joining::Control : Joining::Plain;
+            if (isSimple(m_units[at])) {
+                at = putSimpleRun(at);
                 continue;
             }
             const Decoded decoded = decodeAt(m_units, at, m_size);
-            const CaselessForm::CodePoint &form = CaselessForm::of(decoded.codePoint);
+            const CaselessForm::CodePoint &form = m_forms.of(decoded.codePoint);
             if (form.joining == Joining::Sequence || form.joining == Joining::Prepend) {
                 at = putSequence(at);
-                previous = Joining::Plain;
+                m_previous = Joining::Plain;
                 continue;
             }
-            put(form, form.joining != Joining::Mark || previous == Joining::Control, at);
-            previous = form.joining;
+            put(form, form.joining != Joining::Mark || m_previous == Joining::Control, at);
+            m_previous = form.joining;
             at += decoded.width;
         }
         markBoundary(m_size);
@@ -85,10 +115,11 @@ private:
 
     void reserve(qsizetype extra)
     {
-        QString &text = m_result.m_text;
-        if (m_length + extra > text.size()) {
-            text.resize(std::max(text.size() * 2, m_length + extra));
+        if (m_length + extra > m_capacity) {
+            QString &text = m_result.m_text;
+            text.resize(std::max(m_capacity * 2, m_length + extra));
             m_out = reinterpret_cast<char16_t *>(text.data());
+            m_capacity = text.size();
         }
     }
 
@@ -96,35 +127,94 @@ private:
     {
         const qsizetype delta = m_length - original;
         if (delta != m_delta) {
-            m_result.m_anchors.append({ m_length, original });
+            m_result.m_anchors.push_back({ m_length, original });
             m_delta = delta;
         }
     }
 
-    qsizetype putAsciiRun(qsizetype at)
+    bool isSimple(char16_t unit)
+    {
+        constexpr quint32 simple
+            = CaselessForm::Table::simplePlain | CaselessForm::Table::simpleControl;
+        return unit < 0x80 || (m_forms.simple(unit) & simple);
+    }
+
+    qsizetype putSimpleNonAscii(qsizetype end, char16_t *out)
+    {
+        constexpr quint32 simple
+            = CaselessForm::Table::simplePlain | CaselessForm::Table::simpleControl;
+        CaselessForm::Table &forms = m_forms;
+        for (char16_t unit; end < m_size && (unit = m_units[end]) >= 0x80; ++end) {
+            const quint32 folded = forms.simple(unit);
+            if (!(folded & simple)) {
+                break;
+            }
+            out[end] = char16_t(folded);
+        }
+        return end;
+    }
+
+    // Puts a run of units that each stand for one code point folding to one unit, with a
+    // boundary before each (CR LF excepted): ASCII eight at a time, the rest through the table.
+    qsizetype putSimpleRun(qsizetype at)
     {
         if (!isLineFeedAfterReturn(m_units, at)) {
             markBoundary(at);
         }
         m_marks.clear();
+        reserve(m_size - at + 8);
+        // Locals, so that the stores into the output need not reload any member.
+        const char16_t *const units = m_units;
+        char16_t *const out = m_out + m_length - at;
+        std::vector<qsizetype> &inside = m_result.m_inside;
+        const qsizetype shift = m_length - at;
         qsizetype end = at;
-        while (end < m_size && m_units[end] < 0x80) {
-            ++end;
-        }
-        reserve(end - at);
-        for (qsizetype i = at; i < end; ++i) {
-            const char16_t unit = m_units[i];
-            if (unit == u'\n' && isLineFeedAfterReturn(m_units, i)) {
-                m_result.m_inside.append(m_length);
+        while (end < m_size) {
+            const char16_t unit = units[end];
+            if (unit >= 0x80) {
+                const qsizetype before = end;
+                end = putSimpleNonAscii(end, out);
+                if (end == before) {
+                    break;
+                }
+                continue;
             }
-            m_out[m_length++] = (unit >= u'A' && unit <= u'Z') ? unit + 32 : unit;
+#if defined(__SSE2__)
+            if (end + 8 <= m_size) {
+                const EightFolded eight = foldEight(units + end, out + end);
+                for (unsigned lineFeeds = eight.lineFeeds; lineFeeds; lineFeeds &= lineFeeds - 1) {
+                    const qsizetype lineFeed = end + __builtin_ctz(lineFeeds) / 2;
+                    if (isLineFeedAfterReturn(units, lineFeed)) {
+                        inside.push_back(lineFeed + shift);
+                    }
+                }
+                end += eight.asciiPrefix;
+                continue;
+            }
+#endif
+            if (isLineFeedAfterReturn(units, end)) {
+                inside.push_back(end + shift);
+            }
+            out[end++] = asciiFolded(unit);
         }
+        m_length = end + shift;
+        const char16_t last = units[end - 1];
+        const bool control = last < 0x80
+            ? isAsciiControl(last)
+            : (m_forms.simple(last) & CaselessForm::Table::simpleControl);
+        m_previous = control ? Joining::Control : Joining::Plain;
         return end;
     }
 
     // Canonical ordering: a mark moves before the marks of the run with a higher class.
     void putMark(const CaselessForm::Piece &piece)
     {
+        if (m_marks.empty() || m_marks.back().combiningClass <= piece.combiningClass) {
+            m_marks.push_back({ piece.combiningClass, piece.length, m_length });
+            std::copy_n(piece.units.begin(), piece.length, m_out + m_length);
+            m_length += piece.length;
+            return;
+        }
         auto later = std::find_if(m_marks.begin(), m_marks.end(),
             [&](const RunMark &mark) { return mark.combiningClass > piece.combiningClass; });
         const qsizetype at = later == m_marks.end() ? m_length : later->at;
@@ -142,10 +232,10 @@ private:
         if (boundaryBefore) {
             markBoundary(original);
         }
+        reserve(qsizetype(form.pieceCount) * 3);
         const qsizetype start = m_length;
         for (quint8 i = 0; i < form.pieceCount; ++i) {
             const CaselessForm::Piece &piece = form.pieces[i];
-            reserve(piece.length);
             if (piece.combiningClass == 0) {
                 m_marks.clear();
                 std::copy_n(piece.units.begin(), piece.length, m_out + m_length);
@@ -155,13 +245,13 @@ private:
             }
         }
         for (qsizetype p = boundaryBefore ? start + 1 : start; p < m_length; ++p) {
-            m_result.m_inside.append(p);
+            m_result.m_inside.push_back(p);
         }
     }
 
-    Joining joiningAt(qsizetype at) const
+    Joining joiningAt(qsizetype at)
     {
-        return CaselessForm::of(decodeAt(m_units, at, m_size).codePoint).joining;
+        return m_forms.of(decodeAt(m_units, at, m_size).codePoint).joining;
     }
 
     // Puts a stretch that starts on a sure boundary with a code point that joins by context.
@@ -189,7 +279,7 @@ private:
     }
 
     // The first later code point that surely starts a character of its own.
-    qsizetype stretchEnd(qsizetype at) const
+    qsizetype stretchEnd(qsizetype at)
     {
         Joining previous = joiningAt(at);
         qsizetype end = at + decodeAt(m_units, at, m_size).width;
@@ -210,7 +300,7 @@ private:
     {
         while (at < end) {
             const Decoded decoded = decodeAt(m_units, at, m_size);
-            put(CaselessForm::of(decoded.codePoint), isBoundary(at), at);
+            put(m_forms.of(decoded.codePoint), isBoundary(at), at);
             at += decoded.width;
         }
     }
@@ -218,10 +308,13 @@ private:
     const char16_t *m_units;
     qsizetype m_size;
     FoldedText &m_result;
+    CaselessForm::Table &m_forms;
     char16_t *m_out;
+    qsizetype m_capacity = 0;
     qsizetype m_length = 0;
     qsizetype m_delta = 0;
-    QVarLengthArray<RunMark, 8> m_marks; // the marks since the last starter
+    Joining m_previous = Joining::Control; // how the code point before the next one joins
+    std::vector<RunMark> m_marks; // the marks since the last starter
     unsigned char m_finderBuffer[256];
 };
 
@@ -231,28 +324,28 @@ void FoldedText::appendHits(
     QStringView foldedNeedle, const QUuid &tabID, QList<SearchMatch> &hits) const
 {
     const QStringView haystack(m_text);
-    auto inside = m_inside.cbegin();
-    auto anchor = m_anchors.cbegin();
-    // Candidates only move right, so both cursors do too.
-    const auto isInside = [&](qsizetype position) {
-        const auto found = std::lower_bound(inside, m_inside.cend(), position);
-        return found != m_inside.cend() && *found == position;
-    };
-    const auto original = [&](qsizetype folded) {
-        anchor = std::upper_bound(anchor, m_anchors.cend(), folded,
-            [](qsizetype value, const Anchor &a) { return value < a.folded; });
-        if (anchor == m_anchors.cbegin()) {
-            return folded;
+    // Candidates only move right, so every cursor does too.
+    auto insideAt = m_inside.cbegin();
+    auto insideEnd = m_inside.cbegin();
+    const auto isInside = [this](auto &cursor, qsizetype position) {
+        while (cursor != m_inside.cend() && *cursor < position) {
+            ++cursor;
         }
-        const Anchor &last = *std::prev(anchor);
-        return last.original + (folded - last.folded);
+        return cursor != m_inside.cend() && *cursor == position;
+    };
+    auto anchor = m_anchors.cbegin();
+    qsizetype delta = 0;
+    const auto original = [&](qsizetype folded) {
+        for (; anchor != m_anchors.cend() && anchor->folded <= folded; ++anchor) {
+            delta = anchor->folded - anchor->original;
+        }
+        return folded - delta;
     };
     qsizetype from = 0;
     qsizetype at;
     while ((at = haystack.indexOf(foldedNeedle, from)) >= 0) {
         const qsizetype end = at + foldedNeedle.size();
-        inside = std::lower_bound(inside, m_inside.cend(), at);
-        if (isInside(at) || isInside(end)) {
+        if (isInside(insideAt, at) || isInside(insideEnd, end)) {
             from = at + 1;
             continue;
         }

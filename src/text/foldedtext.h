@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 // A text in the caseless form search compares (see caselessform.h), with the way back to the
 // text it came from. Built in one pass that is close to a copy for ASCII; only what differs
 // from the original is recorded beside it.
@@ -31,6 +33,7 @@ private:
     };
 
     QString m_text;
-    QList<qsizetype> m_inside; // folded positions within one user-perceived character, ascending
-    QList<Anchor> m_anchors; // ascending in both fields
+    std::vector<qsizetype>
+        m_inside; // folded positions within a user-perceived character, ascending
+    std::vector<Anchor> m_anchors; // ascending in both fields
 };

@@ -1,13 +1,21 @@
 #include "text/searchindex.h"
 
+#include "text/singlecharactersearch.h"
+
 QList<SearchMatch> SearchIndex::matches(const QList<TextSearch::Note> &notes, const QString &query)
 {
     QList<SearchMatch> hits;
     if (query.isEmpty()) {
         return hits;
     }
-    ++m_pass;
     const FoldedText needle(query);
+    if (SingleCharacterSearch::applies(needle.text())) {
+        for (const TextSearch::Note &note : notes) {
+            SingleCharacterSearch::appendHits(note.text, needle.text()[0].unicode(), note.id, hits);
+        }
+        return hits;
+    }
+    ++m_pass;
     for (const TextSearch::Note &note : notes) {
         folded(note).appendHits(needle.text(), note.id, hits);
     }

@@ -1,6 +1,6 @@
 #include "text/textsearch.h"
 
-#include "text/foldedtext.h"
+#include "text/searchindex.h"
 
 #include <QSet>
 
@@ -10,15 +10,7 @@ namespace TextSearch {
 
 QList<SearchMatch> matches(const QList<Note> &notes, const QString &query)
 {
-    QList<SearchMatch> hits;
-    if (query.isEmpty()) {
-        return hits;
-    }
-    const FoldedText needle(query);
-    for (const Note &note : notes) {
-        FoldedText(note.text).appendHits(needle.text(), note.id, hits);
-    }
-    return hits;
+    return SearchIndex().matches(notes, query);
 }
 
 qsizetype tabCount(const QList<SearchMatch> &matches)

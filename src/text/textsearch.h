@@ -20,8 +20,8 @@ struct Note {
 };
 
 // All hits, by note in the order given and then by position. An empty query finds nothing;
-// the query is never trimmed. Folds every note afresh: SearchIndex keeps the folded notes
-// between calls and gives the same result.
+// the query is never trimmed. Folds every note afresh; SearchIndex keeps the folded notes
+// between calls.
 [[nodiscard]] QList<SearchMatch> matches(const QList<Note> &notes, const QString &query);
 
 // The number of distinct notes among the hits.

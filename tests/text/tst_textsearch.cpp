@@ -245,6 +245,14 @@ void TestTextSearch::findsInOneNote_data()
     QTest::newRow("Hangul in both spellings")
         << u"\uD55C\uAD6D"_qs << u"\u1112\u1161\u11AB"_qs << Ranges { { 0, 1 } };
     QTest::newRow("CR LF is one character") << u"a\r\nb"_qs << u"\r\n"_qs << Ranges { { 1, 2 } };
+    QTest::newRow("long s and Kelvin sign")
+        << u"\u017F \u212A S k"_qs << u"s"_qs << Ranges { { 0, 1 }, { 4, 1 } };
+    QTest::newRow("Kelvin sign") << u"\u212A"_qs << u"K"_qs << Ranges { { 0, 1 } };
+    QTest::newRow("Greek question mark") << u"a\u037E"_qs << u";"_qs << Ranges { { 1, 1 } };
+    QTest::newRow("letter after a prepended mark")
+        << u"\u0600x x"_qs << u"x"_qs << Ranges { { 3, 1 } };
+    QTest::newRow("letter before a mark after an emoji")
+        << u"\U0001F600a\u0308a"_qs << u"a"_qs << Ranges { { 4, 1 } };
     QTest::newRow("lone surrogate")
         << u"a"_qs + QChar(0xD800) + u"b a"_qs << u"a"_qs << Ranges { { 0, 1 }, { 4, 1 } };
 }

@@ -1,0 +1,114 @@
+#include "text/singlecharactersearch.h"
+
+#include "text/caselessform.h"
+
+#include <array>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace SingleCharacterSearch {
+namespace {
+
+    using CaselessForm::Joining;
+
+    // The only code points outside ASCII whose caseless form is one ASCII character: long s,
+    // Kelvin sign, and the canonical singletons Greek question mark and Greek varia. Case
+    // folding and canonical decompositions are stable by Unicode policy.
+    char16_t nonAsciiFor(char16_t folded)
+    {
+        switch (folded) {
+        case u's':
+            return u'\u017F';
+        case u'k':
+            return u'\u212A';
+        case u';':
+            return u'\u037E';
+        case u'`':
+            return u'\u1FEF';
+        default:
+            return folded;
+        }
+    }
+
+    char32_t codePointEndingAt(QStringView text, qsizetype end)
+    {
+        const char16_t last = text[end - 1].unicode();
+        if (QChar::isLowSurrogate(last) && end >= 2 && text[end - 2].isHighSurrogate()) {
+            return QChar::surrogateToUcs4(text[end - 2].unicode(), last);
+        }
+        return last;
+    }
+
+    char32_t codePointAt(QStringView text, qsizetype at)
+    {
+        const char16_t first = text[at].unicode();
+        if (QChar::isHighSurrogate(first) && at + 1 < text.size()
+            && text[at + 1].isLowSurrogate()) {
+            return QChar::surrogateToUcs4(first, text[at + 1].unicode());
+        }
+        return first;
+    }
+
+    // A printable character stands alone unless a prepended mark precedes it or a mark follows.
+    bool standsAlone(QStringView text, qsizetype at, CaselessForm::Table &forms)
+    {
+        if (at > 0 && text[at - 1].unicode() >= 0x80
+            && forms.of(codePointEndingAt(text, at)).joining == Joining::Prepend) {
+            return false;
+        }
+        return at + 1 == text.size() || text[at + 1].unicode() < 0x80
+            || forms.of(codePointAt(text, at + 1)).joining != Joining::Mark;
+    }
+
+    // Calls found(position) for each unit equal to one of the three, in order.
+    template <typename Found>
+    void forEachOf(QStringView text, std::array<char16_t, 3> units, Found found)
+    {
+        const char16_t *data = text.utf16();
+        qsizetype at = 0;
+#if defined(__SSE2__)
+        const __m128i a = _mm_set1_epi16(short(units[0]));
+        const __m128i b = _mm_set1_epi16(short(units[1]));
+        const __m128i c = _mm_set1_epi16(short(units[2]));
+        for (; at + 8 <= text.size(); at += 8) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+            const __m128i equal
+                = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, a), _mm_cmpeq_epi16(block, b)),
+                    _mm_cmpeq_epi16(block, c));
+            for (unsigned mask = unsigned(_mm_movemask_epi8(equal)); mask;) {
+                const int bit = __builtin_ctz(mask);
+                found(at + bit / 2);
+                mask &= ~(3u << bit);
+            }
+        }
+#endif
+        for (; at < text.size(); ++at) {
+            if (data[at] == units[0] || data[at] == units[1] || data[at] == units[2]) {
+                found(at);
+            }
+        }
+    }
+
+} // namespace
+
+bool applies(QStringView foldedQuery)
+{
+    return foldedQuery.size() == 1 && foldedQuery[0].unicode() >= 0x20
+        && foldedQuery[0].unicode() < 0x7F;
+}
+
+void appendHits(
+    QStringView text, char16_t foldedCharacter, const QUuid &tabID, QList<SearchMatch> &hits)
+{
+    CaselessForm::Table &forms = CaselessForm::Table::forThisThread();
+    const char16_t other = QChar::toUpper(foldedCharacter);
+    forEachOf(text, { foldedCharacter, other, nonAsciiFor(foldedCharacter) }, [&](qsizetype at) {
+        if (standsAlone(text, at, forms)) {
+            hits.append({ tabID, at, 1 });
+        }
+    });
+}
+
+} // namespace SingleCharacterSearch
