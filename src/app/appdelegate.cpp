@@ -53,7 +53,9 @@ void AppDelegate::start()
     m_appearance->apply();
     createStatusItem();
     observeScreens();
-    m_keyMonitor = new WindowKeyMonitor(m_store.get(), m_search, m_archive, this);
+    m_keyMonitor = new WindowKeyMonitor(m_store.get(), m_search, m_archive, m_settings, this);
+    connect(
+        m_keyMonitor, &WindowKeyMonitor::globalShortcutTyped, this, &AppDelegate::toggleFromHotkey);
     m_keyMonitor->watch(m_popover.get(), m_popoverContent);
     m_keyMonitor->watch(m_detached.get(), m_detachedContent);
 

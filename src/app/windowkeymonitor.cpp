@@ -1,6 +1,7 @@
 #include "app/windowkeymonitor.h"
 
 #include "app/windowkeydecision.h"
+#include "settings/appsettings.h"
 #include "store/archivemodel.h"
 #include "store/tabsstore.h"
 #include "text/searchmodel.h"
@@ -10,12 +11,13 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
-WindowKeyMonitor::WindowKeyMonitor(
-    TabsStore *store, SearchModel *search, ArchiveModel *archive, QObject *parent)
+WindowKeyMonitor::WindowKeyMonitor(TabsStore *store, SearchModel *search, ArchiveModel *archive,
+    const AppSettings *settings, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_search(search)
     , m_archive(archive)
+    , m_settings(settings)
 {
     qApp->installEventFilter(this);
 }
@@ -46,7 +48,26 @@ bool WindowKeyMonitor::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     ContentView *content = contentFor(watched);
-    return content && handle(content, static_cast<QKeyEvent *>(event));
+    if (!content) {
+        return false;
+    }
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (isGlobalShortcut(key)) {
+        Q_EMIT globalShortcutTyped();
+        return true;
+    }
+    return handle(content, key);
+}
+
+bool WindowKeyMonitor::isGlobalShortcut(const QKeyEvent *event) const
+{
+    const auto &shortcut = m_settings->globalShortcut();
+    if (!shortcut || event->isAutoRepeat()) {
+        return false;
+    }
+    const KeyPress press { event->key(), event->modifiers(), event->nativeScanCode() };
+    return Shortcut::keyCode(press) == shortcut->keyCode
+        && Shortcut::carbonModifiers(press.modifiers) == shortcut->carbonModifiers;
 }
 
 bool WindowKeyMonitor::handle(ContentView *content, const QKeyEvent *event)

@@ -1,4 +1,6 @@
 #include "app/windowkeymonitor.h"
+#include "platform/qsettingspreferences.h"
+#include "settings/appsettings.h"
 #include "store/archivemodel.h"
 #include "store/tabsstore.h"
 #include "text/searchmodel.h"
@@ -19,6 +21,7 @@ private Q_SLOTS:
     void escapeClosesTheArchiveOnly();
     void arrowsStayWithTheFindBar();
     void otherWindowsAreLeftAlone();
+    void globalShortcutTypedIntoThePanelToggles();
 
 private:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -27,6 +30,7 @@ private:
     std::unique_ptr<TabsStore> m_store;
     std::unique_ptr<SearchModel> m_search;
     std::unique_ptr<ArchiveModel> m_archive;
+    std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<ContentView> m_view;
     std::unique_ptr<WindowKeyMonitor> m_monitor;
 };
@@ -37,8 +41,11 @@ void TestWindowKeyMonitor::init()
     m_store = std::make_unique<TabsStore>(m_dir->path());
     m_search = std::make_unique<SearchModel>();
     m_archive = std::make_unique<ArchiveModel>();
+    m_settings = std::make_unique<AppSettings>(
+        std::make_unique<QSettingsPreferences>(m_dir->filePath(QStringLiteral("Tovanel.conf"))));
     m_view = std::make_unique<ContentView>(m_store.get(), true);
-    m_monitor = std::make_unique<WindowKeyMonitor>(m_store.get(), m_search.get(), m_archive.get());
+    m_monitor = std::make_unique<WindowKeyMonitor>(
+        m_store.get(), m_search.get(), m_archive.get(), m_settings.get());
     m_monitor->watch(m_view.get(), m_view.get());
     m_view->show();
     QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
@@ -49,6 +56,7 @@ void TestWindowKeyMonitor::cleanup()
 {
     m_monitor.reset();
     m_view.reset();
+    m_settings.reset();
     m_archive.reset();
     m_search.reset();
     m_store.reset();
@@ -113,6 +121,24 @@ void TestWindowKeyMonitor::otherWindowsAreLeftAlone()
     m_archive->setOpen(true);
     QTest::keyClick(&other, Qt::Key_Escape);
     QVERIFY(m_archive->isOpen());
+}
+
+void TestWindowKeyMonitor::globalShortcutTypedIntoThePanelToggles()
+{
+    QSignalSpy typed(m_monitor.get(), &WindowKeyMonitor::globalShortcutTyped);
+    press(Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(typed.count(), 0); // nothing stored yet
+
+    constexpr quint32 keyK = 40;
+    constexpr quint32 commandOption = 0x100 | 0x800;
+    m_settings->setGlobalShortcut(
+        GlobalShortcut { keyK, commandOption, QStringLiteral("Ctrl+Alt+K") });
+    const QString before = m_view->editor()->toPlainText();
+    press(Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(typed.count(), 1);
+    QCOMPARE(m_view->editor()->toPlainText(), before); // swallowed
+    press(Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(typed.count(), 1);
 }
 
 QTEST_MAIN(TestWindowKeyMonitor)
