@@ -34,3 +34,14 @@ xdotool key ctrl+q
 e2e_wait_until 5 process_gone "$TOVANEL_PID"
 e2e_expect_eq "note after Ctrl+Q" "$(cat "$(active_note_file)")" \
     "Written in the detached window, and more Ctrl+Q"
+
+# SIGTERM right after typing: the signal ends the run through the same quit path.
+start_tovanel
+click_tray_icon 1
+e2e_wait_until 5 tovanel_window_geometry 400x460
+xdotool key ctrl+End
+xdotool type --delay 5 " TERM"
+kill -TERM "$TOVANEL_PID"
+e2e_wait_until 5 process_gone "$TOVANEL_PID"
+e2e_expect_eq "note after SIGTERM" "$(cat "$(active_note_file)")" \
+    "Written in the detached window, and more Ctrl+Q TERM"

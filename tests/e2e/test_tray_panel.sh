@@ -36,4 +36,5 @@ e2e_wait_until 3 trash_holds "A note to archive"
 
 # A second left click closes the panel again.
 click_tray_icon 1
-e2e_wait_until 3 bash -c "! xwininfo -root -tree | grep -q '(\"tovanel\" \"Tovanel\").* 400x460+'"
+panel_hidden() { ! tovanel_window_geometry 400x460; }
+e2e_wait_until 3 panel_hidden

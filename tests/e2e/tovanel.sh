@@ -1,11 +1,21 @@
 # Helpers for driving Tovanel itself in an e2e test; source after harness.sh.
 
-# "X Y W H" of a mapped Tovanel window whose size matches W x H (a regex), e.g. "400x460".
+# "X Y W H" of every mapped Tovanel window, one a line.
+tovanel_windows()
+{
+    local id
+    for id in $(xdotool search --onlyvisible --classname '^tovanel$' 2>/dev/null); do
+        (
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            echo "$X $Y $WIDTH $HEIGHT"
+        )
+    done
+}
+
+# "X Y W H" of a mapped Tovanel window of the given size, e.g. "400x460".
 tovanel_window_geometry()
 {
-    xwininfo -root -tree | grep '("tovanel" "Tovanel")' | grep -E " $1\+" \
-        | sed -E 's/.* ([0-9]+)x([0-9]+)\+-?[0-9]+\+-?[0-9]+ +\+(-?[0-9]+)\+(-?[0-9]+).*/\3 \4 \1 \2/' \
-        | head -n 1 | grep .
+    tovanel_windows | awk -v size="$1" '$3 "x" $4 == size' | head -n 1 | grep .
 }
 
 # "X Y W H" of the tray icon: the Tovanel window icewm's tray has embedded.
@@ -42,7 +52,5 @@ start_tovanel()
 # "X Y W H" of the open status menu: the one mapped Tovanel window of a menu's size.
 status_menu_geometry()
 {
-    xwininfo -root -tree | grep '("tovanel" "Tovanel")' \
-        | sed -E 's/.* ([0-9]+)x([0-9]+)\+-?[0-9]+\+-?[0-9]+ +\+(-?[0-9]+)\+(-?[0-9]+).*/\3 \4 \1 \2/' \
-        | awk '$3 >= 80 && $3 <= 320 && $4 >= 30 && $4 <= 120' | head -n 1 | grep .
+    tovanel_windows | awk '$3 >= 80 && $3 <= 320 && $4 >= 30 && $4 <= 120' | head -n 1 | grep .
 }
