@@ -11,7 +11,7 @@ set -euo pipefail
 : "${E2E_SELECTION_OWNER:?run through ctest, or set E2E_SELECTION_OWNER}"
 : "${E2E_OUTPUT_ROOT:?run through ctest, or set E2E_OUTPUT_ROOT}"
 
-E2E_NAME=$(basename "$0" .sh)
+E2E_NAME=${E2E_NAME:-$(basename "$0" .sh)}
 E2E_NAME=${E2E_NAME#test_}
 E2E_OUT="$E2E_OUTPUT_ROOT/$E2E_NAME"
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tovanel-e2e.XXXXXX")

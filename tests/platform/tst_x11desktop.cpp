@@ -1,0 +1,94 @@
+#include "platform/x11desktop.h"
+
+#include "x11testclient.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTest>
+#include <QWindow>
+
+// Offscreen, every helper must do nothing; on the e2e desktop (icewm) the window manager's view
+// of the window is read back through a second X connection.
+class TestX11Desktop : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void doesNothingWithoutX11()
+    {
+        if (onX11()) {
+            QSKIP("an X server is there");
+        }
+        QWindow window;
+        QVERIFY(!X11Desktop::keepOutOfTaskbar(&window));
+        QVERIFY(!X11Desktop::showOnAllWorkspaces(&window));
+        QVERIFY(!X11Desktop::compositorRunning());
+    }
+
+    void hintsSetBeforeShowingLast_data()
+    {
+        QTest::addColumn<bool>("shownFirst");
+        QTest::newRow("before mapping") << false;
+        QTest::newRow("while mapped") << true;
+    }
+
+    void hintsSetBeforeShowingLast()
+    {
+        if (!onX11()) {
+            QSKIP("needs an X server: runs in the e2e suite");
+        }
+        QFETCH(bool, shownFirst);
+        const X11TestClient other;
+        QWindow window;
+        window.resize(200, 150);
+        if (shownFirst) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        }
+        QVERIFY(X11Desktop::keepOutOfTaskbar(&window));
+        QVERIFY(X11Desktop::showOnAllWorkspaces(&window));
+        window.show();
+        const auto id = xcb_window_t(window.winId());
+        QTRY_VERIFY(hasStates(other, id));
+        QTRY_COMPARE(other.property(id, "_NET_WM_DESKTOP"), QList<quint32> { 0xffffffff });
+
+        window.hide();
+        QVERIFY(X11Desktop::keepOutOfTaskbar(&window));
+        QVERIFY(X11Desktop::showOnAllWorkspaces(&window));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(hasStates(other, id));
+    }
+
+    void seesACompositor()
+    {
+        if (!onX11()) {
+            QSKIP("needs an X server: runs in the e2e suite");
+        }
+        QVERIFY(!X11Desktop::compositorRunning());
+        QProcess compositor;
+        compositor.start("xcompmgr", {});
+        QVERIFY(compositor.waitForStarted());
+        QTRY_VERIFY(X11Desktop::compositorRunning());
+        compositor.terminate();
+        QVERIFY(compositor.waitForFinished());
+        QTRY_VERIFY(!X11Desktop::compositorRunning());
+    }
+
+private:
+    static bool onX11() { return QGuiApplication::platformName() == u"xcb"; }
+
+    static bool hasStates(const X11TestClient &client, xcb_window_t window)
+    {
+        const QList<quint32> states = client.property(window, "_NET_WM_STATE");
+        for (const char *name :
+            { "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_STICKY" }) {
+            if (!states.contains(client.atom(name))) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+QTEST_MAIN(TestX11Desktop)
+#include "tst_x11desktop.moc"
