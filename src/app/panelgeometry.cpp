@@ -30,6 +30,9 @@ QRect centredFrame(const QSize &size, const QRect &available)
 {
     QRect frame({}, size);
     frame.moveCenter(available.center());
+    // A window larger than the screen keeps its top and left edge, where it is held and moved.
+    frame.moveTopLeft(
+        QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
     return frame;
 }
 

@@ -18,7 +18,8 @@ inline constexpr qreal detachedCornerRadius = 14;
 // to stay on screen); true with no screens at all.
 [[nodiscard]] bool windowIsOffscreen(const QRect &frame, const QList<QRect> &availableAreas);
 
-// A frame of the given size centred in the available area.
+// A frame of the given size centred in the available area; one too large for it starts at the
+// area's top left.
 [[nodiscard]] QRect centredFrame(const QSize &size, const QRect &available);
 
 // The edges a press at pos grabs for resizing a window of the given size; corners grab two.

@@ -11,6 +11,8 @@ private Q_SLOTS:
     void rememberedSize();
     void offscreen_data();
     void offscreen();
+    void centring_data();
+    void centring();
     void resizeEdges_data();
     void resizeEdges();
     void popoverPlacement_data();
@@ -67,6 +69,26 @@ void TestPanelGeometry::offscreen()
     QFETCH(QList<QRect>, screens);
     QFETCH(bool, offscreen);
     QCOMPARE(windowIsOffscreen(frame, screens), offscreen);
+}
+
+void TestPanelGeometry::centring_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("fits") << QSize(390, 440) << QRect(0, 24, 1280, 776) << QPoint(445, 192);
+    QTest::newRow("second screen")
+        << QSize(400, 400) << QRect(1280, 0, 1000, 800) << QPoint(1580, 200);
+    QTest::newRow("taller than the screen keeps its top")
+        << QSize(390, 440) << QRect(0, 0, 640, 387) << QPoint(125, 0);
+}
+
+void TestPanelGeometry::centring()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(centredFrame(size, available), QRect(topLeft, size));
 }
 
 void TestPanelGeometry::resizeEdges_data()
