@@ -38,3 +38,10 @@ e2e_wait_until 3 trash_holds "A note to archive"
 click_tray_icon 1
 panel_hidden() { ! tovanel_window_geometry 400x460; }
 e2e_wait_until 3 panel_hidden
+
+# The status menu's first item opens the settings window.
+click_tray_icon 3
+e2e_wait_until 3 status_menu_geometry
+read -r mx my mw _ <<<"$(status_menu_geometry)"
+xdotool mousemove $((mx + mw / 2)) $((my + 11)) click 1
+e2e_wait_for_window --name '^Tovanel Settings$' 5 >/dev/null
