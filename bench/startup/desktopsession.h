@@ -1,0 +1,34 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// A desktop of the benchmark's own: Xvfb on a free display, icewm with its tray, and fresh
+// home, runtime, config and data folders, all removed again when the session ends.
+class DesktopSession {
+public:
+    DesktopSession();
+    ~DesktopSession();
+    DesktopSession(const DesktopSession &) = delete;
+    DesktopSession &operator=(const DesktopSession &) = delete;
+
+    bool isUp() const { return m_connection != nullptr; }
+    xcb_connection_t *connection() const { return m_connection; }
+    xcb_window_t root() const;
+    const std::string &folder() const { return m_folder; }
+
+private:
+    bool waitForSelectionOwner(const char *selection) const;
+
+    std::string m_folder;
+    std::vector<pid_t> m_children;
+    xcb_connection_t *m_connection = nullptr;
+};
+
+// Starts program with no arguments and the output thrown away.
+pid_t spawn(const std::string &program);
+// SIGTERM, then waits for it.
+void stop(pid_t pid);
