@@ -37,8 +37,9 @@ QList<SearchMatch> floorSearch(const QList<TextSearch::Note> &notes, const QStri
     return hits;
 }
 
-// Median of the rounds, in milliseconds; prepare runs untimed before each round.
-template <typename Prepare, typename Run> double medianMs(Prepare prepare, Run run)
+// The best of the rounds, in milliseconds: on a shared machine the other processes only ever
+// add time. prepare runs untimed before each round.
+template <typename Prepare, typename Run> double bestMs(Prepare prepare, Run run)
 {
     std::vector<double> times;
     for (int i = 0; i < rounds; ++i) {
@@ -48,8 +49,7 @@ template <typename Prepare, typename Run> double medianMs(Prepare prepare, Run r
         run();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return *std::min_element(times.begin(), times.end());
 }
 
 // Alternately inserts and removes one character in the middle: always a change, never a drift.
@@ -75,7 +75,7 @@ int main()
         megabytes += double(note.text.size()) * sizeof(char16_t) / 1e6;
     }
     const auto rate = [&](double ms) { return megabytes / (ms / 1e3); };
-    std::printf("%d notes, %.1f MB of UTF-16, median of %d rounds\n", noteCount, megabytes, rounds);
+    std::printf("%d notes, %.1f MB of UTF-16, best of %d rounds\n", noteCount, megabytes, rounds);
 
     QElapsedTimer first;
     first.start();
@@ -97,15 +97,15 @@ int main()
     for (const Query &query : queries) {
         QList<SearchMatch> hits;
         const double floorMs
-            = medianMs([] {}, [&] { sink += floorSearch(notes, query.text).size(); });
+            = bestMs([] {}, [&] { sink += floorSearch(notes, query.text).size(); });
 
         SearchIndex cold;
-        const double coldMs = medianMs([&] { cold.clear(); },
+        const double coldMs = bestMs([&] { cold.clear(); },
             [&] { hits = cold.matches(notes, query.text); });
 
         SearchIndex warm;
         sink += warm.matches(notes, query.text).size();
-        const double keystrokeMs = medianMs([&] { editOneNote(notes); },
+        const double keystrokeMs = bestMs([&] { editOneNote(notes); },
             [&] { sink += warm.matches(notes, query.text).size(); });
 
         std::printf("%-14s %7lld hits | floor %7.2f ms %6.0f MB/s | cold %7.2f ms %6.0f MB/s "

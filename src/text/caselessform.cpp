@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace CaselessForm {
 namespace {
 
@@ -122,11 +124,18 @@ quint32 Table::learnSimple(char16_t unit)
     const Piece &first = form.pieces[0];
     const bool single = form.pieceCount == 1 && first.length == 1 && first.combiningClass == 0
         && !QChar::isSurrogate(unit);
+    const bool marksFollow = form.pieceCount > 1 && first.length == 1 && first.combiningClass == 0
+        && std::all_of(form.pieces.begin() + 1, form.pieces.begin() + form.pieceCount,
+            [](const Piece &piece) { return piece.length == 1 && piece.combiningClass != 0; });
     quint32 value = notSimple;
     if (single && form.joining == Joining::Plain) {
         value = first.units[0] | simplePlain;
     } else if (single && form.joining == Joining::Control) {
         value = first.units[0] | simpleControl;
+    } else if (marksFollow && form.joining == Joining::Plain && !QChar::isSurrogate(unit)) {
+        value = plainWithMarks;
+    } else if (form.pieceCount == 1 && first.length == 1 && form.joining == Joining::Mark) {
+        value = first.units[0] | simpleMark;
     }
     m_simple[unit] = value;
     return value;

@@ -47,9 +47,14 @@ public:
 
     // For a unit that is a code point of its own, folds to a single unit and joins nothing
     // unless a mark follows (most letters, CJK, punctuation): the folded unit | simplePlain, or
-    // | simpleControl for controls. Any other unit gives a value without either bit.
+    // | simpleControl for controls. A precomposed letter that decomposes into one unit and
+    // marks of one unit each gives plainWithMarks, and its pieces come from of(). A mark of
+    // one unit gives its folded unit | simpleMark. Any other unit gives none of these bits.
     static constexpr quint32 simplePlain = 0x10000;
     static constexpr quint32 simpleControl = 0x20000;
+    static constexpr quint32 simpleAny = simplePlain | simpleControl;
+    static constexpr quint32 plainWithMarks = 0x80000;
+    static constexpr quint32 simpleMark = 0x100000;
     [[nodiscard]] quint32 simple(char16_t unit)
     {
         const quint32 known = m_simple[unit];

@@ -42,7 +42,7 @@ Decoded decodeAt(const char16_t *units, qsizetype at, qsizetype size)
 #if defined(__SSE2__)
 struct EightFolded {
     int asciiPrefix = 0; // how many of the eight, from the first, are ASCII and count
-    unsigned lineFeeds = 0; // two mask bits per line feed within the prefix
+    unsigned lineFeeds = 0; // one mask bit, at twice its index, per line feed within the prefix
 };
 
 // Folds eight units at once. Units from the first non-ASCII one on are written too, but as
@@ -60,7 +60,7 @@ EightFolded foldEight(const char16_t *in, char16_t *out)
     const int prefix = nonAscii ? __builtin_ctz(nonAscii) / 2 : 8;
     const unsigned lineFeeds
         = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_set1_epi16('\n'))));
-    return { prefix, lineFeeds & ((1u << (2 * prefix)) - 1) };
+    return { prefix, lineFeeds & 0x5555u & ((1u << (2 * prefix)) - 1) };
 }
 #endif
 
@@ -134,22 +134,50 @@ private:
 
     bool isSimple(char16_t unit)
     {
-        constexpr quint32 simple
-            = CaselessForm::Table::simplePlain | CaselessForm::Table::simpleControl;
-        return unit < 0x80 || (m_forms.simple(unit) & simple);
+        return unit < 0x80 || (m_forms.simple(unit) & CaselessForm::Table::simpleAny);
     }
 
-    qsizetype putSimpleNonAscii(qsizetype end, char16_t *out)
+    bool followsPlain(qsizetype at)
     {
-        constexpr quint32 simple
-            = CaselessForm::Table::simplePlain | CaselessForm::Table::simpleControl;
+        const char16_t previous = m_units[at - 1];
+        return previous < 0x80 ? !isAsciiControl(previous)
+                               : (m_forms.simple(previous) & CaselessForm::Table::simplePlain);
+    }
+
+    // Within a run, a single mark after a plain character, and a precomposed letter, are put
+    // in place when a starter follows them, as then no mark can need reordering; the run's
+    // shift grows by a precomposed letter's marks.
+    qsizetype putSimpleNonAscii(qsizetype at, qsizetype end, qsizetype &shift)
+    {
         CaselessForm::Table &forms = m_forms;
         for (char16_t unit; end < m_size && (unit = m_units[end]) >= 0x80; ++end) {
             const quint32 folded = forms.simple(unit);
-            if (!(folded & simple)) {
+            if (folded & CaselessForm::Table::simpleAny) {
+                m_out[end + shift] = char16_t(folded);
+                continue;
+            }
+            const bool starterFollows = end + 1 < m_size && isSimple(m_units[end + 1]);
+            if ((folded & CaselessForm::Table::simpleMark) && starterFollows && end > at
+                && followsPlain(end)) {
+                m_result.m_inside.push_back(end + shift);
+                m_out[end + shift] = char16_t(folded);
+                continue;
+            }
+            if (!(folded & CaselessForm::Table::plainWithMarks) || !starterFollows) {
                 break;
             }
-            out[end] = char16_t(folded);
+            const CaselessForm::CodePoint &form = forms.of(unit);
+            m_length = end + shift;
+            reserve(m_size - end + 8 + form.pieceCount);
+            for (quint8 i = 0; i < form.pieceCount; ++i) {
+                if (i > 0) {
+                    m_result.m_inside.push_back(end + shift + i);
+                }
+                m_out[end + shift + i] = form.pieces[i].units[0];
+            }
+            shift += form.pieceCount - 1;
+            m_result.m_anchors.push_back({ end + 1 + shift, end + 1 });
+            m_delta = shift;
         }
         return end;
     }
@@ -162,18 +190,19 @@ private:
             markBoundary(at);
         }
         m_marks.clear();
-        reserve(m_size - at + 8);
+        reserve(m_size - at + 8); // a precomposed letter reserves room for its marks itself
         // Locals, so that the stores into the output need not reload any member.
         const char16_t *const units = m_units;
-        char16_t *const out = m_out + m_length - at;
+        char16_t *out = m_out;
         std::vector<qsizetype> &inside = m_result.m_inside;
-        const qsizetype shift = m_length - at;
+        qsizetype shift = m_length - at;
         qsizetype end = at;
         while (end < m_size) {
             const char16_t unit = units[end];
             if (unit >= 0x80) {
                 const qsizetype before = end;
-                end = putSimpleNonAscii(end, out);
+                end = putSimpleNonAscii(at, end, shift);
+                out = m_out;
                 if (end == before) {
                     break;
                 }
@@ -181,7 +210,7 @@ private:
             }
 #if defined(__SSE2__)
             if (end + 8 <= m_size) {
-                const EightFolded eight = foldEight(units + end, out + end);
+                const EightFolded eight = foldEight(units + end, out + end + shift);
                 for (unsigned lineFeeds = eight.lineFeeds; lineFeeds; lineFeeds &= lineFeeds - 1) {
                     const qsizetype lineFeed = end + __builtin_ctz(lineFeeds) / 2;
                     if (isLineFeedAfterReturn(units, lineFeed)) {
@@ -195,7 +224,8 @@ private:
             if (isLineFeedAfterReturn(units, end)) {
                 inside.push_back(end + shift);
             }
-            out[end++] = asciiFolded(unit);
+            out[end + shift] = asciiFolded(unit);
+            ++end;
         }
         m_length = end + shift;
         const char16_t last = units[end - 1];
