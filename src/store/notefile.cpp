@@ -3,7 +3,6 @@
 #include "store/tabid.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace NoteFile {
 
@@ -19,20 +18,26 @@ std::optional<QUuid> idFromFileName(const QString &fileName)
 
 std::optional<QString> readText(const QString &path)
 {
+    QByteArray scratch;
+    return readText(path, scratch);
+}
+
+std::optional<QString> readText(const QString &path, QByteArray &scratch)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    const qint64 size = file.size();
+    scratch.resize(size);
+    if (file.read(scratch.data(), size) != size) {
         return std::nullopt;
     }
-    // Stateless, so a sequence cut off at the end counts as invalid; a leading BOM is kept as
-    // text, since the file is the text exactly.
-    QStringDecoder decoder(QStringDecoder::Utf8,
-        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) {
+    const QByteArrayView bytes(scratch.constData(), size);
+    // A leading byte-order mark, as some editors write, marks the encoding and is dropped.
+    QString text = QString::fromUtf8(bytes);
+    // Invalid bytes decode to U+FFFD, so only a text holding one needs the slower strict check.
+    if (text.contains(QChar::ReplacementCharacter) && !bytes.isValidUtf8()) {
         return std::nullopt;
     }
     return text;

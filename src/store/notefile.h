@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QUuid>
 
@@ -15,5 +16,8 @@ inline constexpr QLatin1StringView suffix { ".txt" };
 [[nodiscard]] std::optional<QUuid> idFromFileName(const QString &fileName);
 // The file's text; nothing when it is missing, unreadable or not valid UTF-8.
 [[nodiscard]] std::optional<QString> readText(const QString &path);
+// The same, reading through scratch, which a caller reading many files reuses so that the raw
+// bytes cost no allocation per file.
+[[nodiscard]] std::optional<QString> readText(const QString &path, QByteArray &scratch);
 
 } // namespace NoteFile

@@ -30,9 +30,11 @@ namespace {
     void loadTexts(const QString &root, StoreContents &contents)
     {
         contents.texts.reserve(contents.tabIDs.size());
+        QByteArray scratch;
         for (const QUuid &id : std::as_const(contents.tabIDs)) {
-            contents.texts.insert(
-                id, NoteFile::readText(DataDirectory::notePath(root, id)).value_or(QString()));
+            std::optional<QString> text
+                = NoteFile::readText(DataDirectory::notePath(root, id), scratch);
+            contents.texts.insert(id, text ? std::move(*text) : QString());
         }
     }
 

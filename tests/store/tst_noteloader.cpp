@@ -153,7 +153,7 @@ void TestNoteLoader::legacyColoursWrapAt48()
 
 void TestNoteLoader::missingOrInvalidNoteFileGivesEmptyText()
 {
-    const Manifest manifest = manifestWithColors({ 0, 1, 2, 3 });
+    const Manifest manifest = manifestWithColors({ 0, 1, 2, 3, 4, 5 });
     writeManifest(root(), manifest);
     const QUuid invalid = manifest.tabs.at(0).id;
     const QUuid truncated = manifest.tabs.at(1).id;
@@ -162,12 +162,18 @@ void TestNoteLoader::missingOrInvalidNoteFileGivesEmptyText()
     writeBytes(noteFile(invalid), "caf\xe9 latin-1");
     writeBytes(noteFile(truncated), "cut \xc3");
     writeBytes(noteFile(bom), "\xef\xbb\xbfwith mark");
+    const QUuid surrogate = manifest.tabs.at(4).id;
+    const QUuid overlong = manifest.tabs.at(5).id;
+    writeBytes(noteFile(surrogate), "lone \xed\xa0\x80 half");
+    writeBytes(noteFile(overlong), "slash \xc0\xaf");
 
     TabsStore store(root());
     QCOMPARE(store.text(invalid), QString());
     QCOMPARE(store.text(truncated), QString());
     QCOMPARE(store.text(missing), QString());
-    QCOMPARE(store.text(bom), QStringLiteral("\ufeffwith mark"));
+    QCOMPARE(store.text(surrogate), QString());
+    QCOMPARE(store.text(overlong), QString());
+    QCOMPARE(store.text(bom), QStringLiteral("with mark"));
     // Not edited, so not overwritten, and no file appears for the missing one.
     store.flush();
     QCOMPARE(readBytes(noteFile(invalid)), QByteArray("caf\xe9 latin-1"));

@@ -1,0 +1,162 @@
+// Times the note store against the floor of the work it cannot avoid: loading 1,000 notes of
+// 20 KB against reading the same files into QStrings, and flushing 100 dirty notes against
+// writing the same notes with the same atomic-write routine alone.
+
+#include "store/atomicfile.h"
+#include "store/datadirectory.h"
+#include "store/manifest.h"
+#include "store/tabsstore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+constexpr int tabCount = 1000;
+constexpr int noteBytes = 20 * 1024;
+constexpr int dirtyCount = 100;
+constexpr int rounds = 11;
+
+QTextStream out(stdout);
+
+// Mostly ASCII with some two-byte letters, as Scandinavian prose is; seed varies the start.
+QString noteText(int seed)
+{
+    static const QString words[] = { QStringLiteral("anteckning "), QStringLiteral("flik "),
+        QStringLiteral("öppna "), QStringLiteral("spara "), QStringLiteral("kärna "),
+        QStringLiteral("lista\n"), QStringLiteral("mjölk "), QStringLiteral("idé ") };
+    QString text;
+    qsizetype bytes = 0;
+    for (int i = seed; bytes < noteBytes - 16; ++i) {
+        const QString &word = words[i % 8];
+        text += word;
+        bytes += word.toUtf8().size();
+    }
+    return text;
+}
+
+QList<QUuid> createDataDirectory(const QString &root)
+{
+    Manifest manifest;
+    for (int i = 0; i < tabCount; ++i) {
+        manifest.tabs.append({ QUuid::createUuid(), i % 48, {}, {} });
+    }
+    manifest.active = manifest.tabs.first().id;
+    QDir().mkpath(DataDirectory::notesFolder(root));
+    (void)AtomicFile::write(DataDirectory::manifestPath(root), ManifestCodec::encode(manifest));
+    QList<QUuid> ids;
+    for (int i = 0; i < tabCount; ++i) {
+        const QUuid id = manifest.tabs.at(i).id;
+        ids.append(id);
+        QFile file(DataDirectory::notePath(root, id));
+        if (!file.open(QIODevice::WriteOnly) || file.write(noteText(i).toUtf8()) != file.size()) {
+            qFatal("cannot write the benchmark's notes");
+        }
+    }
+    return ids;
+}
+
+struct Timings {
+    double store = 0;
+    double floor = 0;
+};
+
+double median(QList<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+double timedMs(const std::function<void()> &run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Medians in milliseconds; the two runs alternate so that disk and cache drift hit both alike.
+Timings compare(
+    const std::function<void()> &store, const std::function<void()> &floor,
+    const std::function<void()> &prepare = [] {})
+{
+    QList<double> storeTimes;
+    QList<double> floorTimes;
+    for (int round = 0; round < rounds; ++round) {
+        prepare();
+        storeTimes.append(timedMs(store));
+        prepare();
+        floorTimes.append(timedMs(floor));
+    }
+    return { median(storeTimes), median(floorTimes) };
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    const QList<QUuid> ids = createDataDirectory(root);
+
+    qsizetype loadedTabs = 0;
+    const Timings load = compare(
+        [&] {
+            TabsStore store(root);
+            loadedTabs = store.tabIDs().size();
+        },
+        [&] {
+            QList<QString> texts;
+            texts.reserve(tabCount);
+            for (const QUuid &id : ids) {
+                QFile file(DataDirectory::notePath(root, id));
+                if (file.open(QIODevice::ReadOnly)) {
+                    texts.append(QString::fromUtf8(file.readAll()));
+                }
+            }
+        });
+    if (loadedTabs != tabCount) {
+        qFatal("the store loaded %lld tabs instead of %d", qlonglong(loadedTabs), tabCount);
+    }
+
+    TabsStore store(root);
+    QList<QByteArray> dirtyBytes;
+    int generation = 0;
+    const auto makeDirty = [&] {
+        dirtyBytes.clear();
+        ++generation;
+        for (int i = 0; i < dirtyCount; ++i) {
+            store.select(ids.at(i));
+            store.setActiveText(noteText(i + generation));
+            dirtyBytes.append(store.activeText().toUtf8());
+        }
+        // Let the setup's own writes settle so they do not land in the timed run.
+        ::sync();
+    };
+    const Timings flush = compare([&] { store.flush(); },
+        [&] {
+            for (int i = 0; i < dirtyCount; ++i) {
+                (void)AtomicFile::write(DataDirectory::notePath(root, ids.at(i)), dirtyBytes.at(i));
+            }
+        },
+        makeDirty);
+    store.flush();
+
+    const auto ms = [](double value) { return QString::number(value, 'f', 2); };
+    out << "notes: " << tabCount << " x " << noteBytes / 1024 << " KB, " << dirtyCount
+        << " dirty, median of " << rounds << " rounds\n";
+    out << "load:  store " << ms(load.store) << " ms, floor " << ms(load.floor) << " ms\n";
+    out << "flush: store " << ms(flush.store) << " ms, floor " << ms(flush.floor) << " ms\n";
+    out << "store: load " << ms(load.store / load.floor) << "x floor, flush "
+        << ms(flush.store / flush.floor) << "x floor\n";
+    return 0;
+}
