@@ -68,8 +68,11 @@ namespace {
     {
         Piece piece;
         piece.combiningClass = QChar::combiningClass(decomposed);
-        const QString folded = fullFold(decomposed).normalized(QString::NormalizationForm_D);
-        Q_ASSERT(folded.size() <= qsizetype(piece.units.size()));
+        QString folded = fullFold(decomposed).normalized(QString::NormalizationForm_D);
+        // No folding in Unicode 14 is longer; should a later table bring one, match it as is.
+        if (folded.size() > qsizetype(piece.units.size())) {
+            folded = textOf(decomposed);
+        }
         piece.length = quint8(folded.size());
         std::copy(folded.utf16(), folded.utf16() + piece.length, piece.units.begin());
         return piece;
@@ -87,9 +90,12 @@ namespace {
             return result;
         }
         result.joining = joiningOf(c);
-        const QString decomposed = textOf(c).normalized(QString::NormalizationForm_D);
-        for (const char32_t d : decomposed.toUcs4()) {
-            Q_ASSERT(result.pieceCount < result.pieces.size());
+        QList<uint> decomposed = textOf(c).normalized(QString::NormalizationForm_D).toUcs4();
+        // Four is the longest decomposition in Unicode 14; a longer one is kept composed.
+        if (decomposed.size() > qsizetype(result.pieces.size())) {
+            decomposed = { c };
+        }
+        for (const char32_t d : decomposed) {
             result.pieces[result.pieceCount++] = pieceOf(d);
         }
         return result;

@@ -16,10 +16,11 @@ QList<SearchMatch> SearchIndex::matches(const QList<TextSearch::Note> &notes, co
         return hits;
     }
     ++m_pass;
+    m_seen = 0;
     for (const TextSearch::Note &note : notes) {
         folded(note).appendHits(needle.text(), note.id, hits);
     }
-    if (m_entries.size() > notes.size()) {
+    if (m_entries.size() > m_seen) {
         m_entries.removeIf([this](const auto &entry) { return entry.value().pass != m_pass; });
     }
     return hits;
@@ -38,6 +39,9 @@ const FoldedText &SearchIndex::folded(const TextSearch::Note &note)
         }
         entry.text = note.text;
     }
-    entry.pass = m_pass;
+    if (entry.pass != m_pass) {
+        entry.pass = m_pass;
+        ++m_seen;
+    }
     return entry.folded;
 }

@@ -31,4 +31,5 @@ private:
 
     QHash<QUuid, Entry> m_entries;
     quint64 m_pass = 0;
+    qsizetype m_seen = 0; // distinct notes of the current pass
 };

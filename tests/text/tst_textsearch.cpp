@@ -343,25 +343,30 @@ void TestTextSearch::matchesReferenceOnGeneratedTexts()
     }
 }
 
+// Two-character queries: a single ASCII character is found without the folded notes.
 void TestTextSearch::indexFollowsEdits()
 {
     SearchIndex index;
-    QList<TextSearch::Note> notes { { tabA, u"one x"_qs }, { tabB, u"two"_qs },
-        { tabC, u"x three"_qs } };
+    QList<TextSearch::Note> notes { { tabA, u"one xy"_qs }, { tabB, u"two"_qs },
+        { tabC, u"xy three"_qs } };
     QCOMPARE(
-        index.matches(notes, u"x"_qs), (QList<SearchMatch> { { tabA, 4, 1 }, { tabC, 0, 1 } }));
+        index.matches(notes, u"xy"_qs), (QList<SearchMatch> { { tabA, 4, 2 }, { tabC, 0, 2 } }));
 
-    notes[1].text.append(u" x"_qs); // detaches: a new buffer
-    notes[0].text = u"one "_qs + u"x"_qs.toUpper(); // equal content, other buffer
+    notes[1].text.append(u" xy"_qs); // detaches: a new buffer
+    notes[0].text = u"one "_qs + u"XY"_qs.toLower(); // equal content, another buffer
     notes.removeLast();
     QCOMPARE(
-        index.matches(notes, u"x"_qs), (QList<SearchMatch> { { tabA, 4, 1 }, { tabB, 4, 1 } }));
+        index.matches(notes, u"xy"_qs), (QList<SearchMatch> { { tabA, 4, 2 }, { tabB, 4, 2 } }));
 
-    notes[0].text[4] = u'y'; // in place, same length
-    QCOMPARE(index.matches(notes, u"x"_qs), (QList<SearchMatch> { { tabB, 4, 1 } }));
+    notes[0].text[4] = u'z'; // in place, same length
+    QCOMPARE(index.matches(notes, u"xy"_qs), (QList<SearchMatch> { { tabB, 4, 2 } }));
+
+    notes[1] = { tabC, u"xyxy"_qs }; // one note closed, another opened: as many as before
+    QCOMPARE(
+        index.matches(notes, u"xy"_qs), (QList<SearchMatch> { { tabC, 0, 2 }, { tabC, 2, 2 } }));
 
     index.clear();
-    QCOMPARE(index.matches(notes, u"Y"_qs), (QList<SearchMatch> { { tabA, 4, 1 } }));
+    QCOMPARE(index.matches(notes, u"ZY"_qs), (QList<SearchMatch> { { tabA, 4, 2 } }));
 }
 
 QTEST_GUILESS_MAIN(TestTextSearch)
