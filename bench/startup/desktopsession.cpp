@@ -71,11 +71,14 @@ DesktopSession::DesktopSession()
     for (const char *sub : { "/home", "/config", "/data", "/notes" }) {
         std::filesystem::create_directories(m_folder + sub);
     }
-    ::mkdir((m_folder + "/runtime").c_str(), 0700);
+    // On a desktop the runtime folder is a tmpfs (/run/user/<uid>); /dev/shm is one too.
+    char runtimePattern[] = "/dev/shm/tovanel-bench-runtime.XXXXXX";
+    m_runtime = ::mkdtemp(runtimePattern) ? runtimePattern : m_folder + "/runtime";
+    ::mkdir(m_runtime.c_str(), 0700);
     ::setenv("HOME", (m_folder + "/home").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (m_folder + "/config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (m_folder + "/data").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (m_folder + "/runtime").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", m_runtime.c_str(), 1);
     ::setenv("TOVANEL_DATA_DIR", (m_folder + "/notes").c_str(), 1);
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     ::setenv("TOVANEL_START_DETACHED", "1", 1);
@@ -111,6 +114,7 @@ DesktopSession::~DesktopSession()
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
         stop(*it);
     }
+    std::filesystem::remove_all(m_runtime);
     std::filesystem::remove_all(m_folder);
 }
 

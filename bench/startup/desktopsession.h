@@ -24,6 +24,7 @@ private:
     bool waitForSelectionOwner(const char *selection) const;
 
     std::string m_folder;
+    std::string m_runtime;
     std::vector<pid_t> m_children;
     xcb_connection_t *m_connection = nullptr;
 };
