@@ -42,7 +42,7 @@ Decoded decodeAt(const char16_t *units, qsizetype at, qsizetype size)
 #if defined(__SSE2__)
 struct EightFolded {
     int asciiPrefix = 0; // how many of the eight, from the first, are ASCII and count
-    unsigned lineFeeds = 0; // one mask bit, at twice its index, per line feed within the prefix
+    unsigned returns = 0; // one mask bit, at twice its index, per CR within the prefix
 };
 
 // Folds eight units at once. Units from the first non-ASCII one on are written too, but as
@@ -50,17 +50,20 @@ struct EightFolded {
 EightFolded foldEight(const char16_t *in, char16_t *out)
 {
     const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
-    const __m128i high = _mm_and_si128(units, _mm_set1_epi16(short(0xFF80)));
-    const unsigned nonAscii
-        = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128()))) ^ 0xFFFFu;
     const __m128i upper = _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16('A' - 1)),
         _mm_cmplt_epi16(units, _mm_set1_epi16('Z' + 1)));
-    const __m128i folded = _mm_add_epi16(units, _mm_and_si128(upper, _mm_set1_epi16(0x20)));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), folded);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out),
+        _mm_add_epi16(units, _mm_and_si128(upper, _mm_set1_epi16(0x20))));
+    const __m128i ascii
+        = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128());
+    const __m128i returns = _mm_cmpeq_epi16(units, _mm_set1_epi16('\r'));
+    if (_mm_movemask_epi8(_mm_andnot_si128(returns, ascii)) == 0xFFFF) {
+        return { 8, 0 };
+    }
+    const unsigned nonAscii = unsigned(_mm_movemask_epi8(ascii)) ^ 0xFFFFu;
     const int prefix = nonAscii ? __builtin_ctz(nonAscii) / 2 : 8;
-    const unsigned lineFeeds
-        = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_set1_epi16('\n'))));
-    return { prefix, lineFeeds & 0x5555u & ((1u << (2 * prefix)) - 1) };
+    const unsigned returnMask = unsigned(_mm_movemask_epi8(returns)) & 0x5555u;
+    return { prefix, returnMask & ((1u << (2 * prefix)) - 1) };
 }
 #endif
 
@@ -132,6 +135,14 @@ private:
         }
     }
 
+    // CR LF is one character: no boundary before its LF, which the run reaches next.
+    void markLineFeedAfter(qsizetype carriageReturn, qsizetype shift)
+    {
+        if (carriageReturn + 1 < m_size && m_units[carriageReturn + 1] == u'\n') {
+            m_result.m_inside.push_back(carriageReturn + 1 + shift);
+        }
+    }
+
     bool isSimple(char16_t unit)
     {
         return unit < 0x80 || (m_forms.simple(unit) & CaselessForm::Table::simpleAny);
@@ -186,7 +197,9 @@ private:
     // boundary before each (CR LF excepted): ASCII eight at a time, the rest through the table.
     qsizetype putSimpleRun(qsizetype at)
     {
-        if (!isLineFeedAfterReturn(m_units, at)) {
+        if (isLineFeedAfterReturn(m_units, at)) {
+            m_result.m_inside.push_back(m_length);
+        } else {
             markBoundary(at);
         }
         m_marks.clear();
@@ -194,7 +207,6 @@ private:
         // Locals, so that the stores into the output need not reload any member.
         const char16_t *const units = m_units;
         char16_t *out = m_out;
-        std::vector<qsizetype> &inside = m_result.m_inside;
         qsizetype shift = m_length - at;
         qsizetype end = at;
         while (end < m_size) {
@@ -211,18 +223,15 @@ private:
 #if defined(__SSE2__)
             if (end + 8 <= m_size) {
                 const EightFolded eight = foldEight(units + end, out + end + shift);
-                for (unsigned lineFeeds = eight.lineFeeds; lineFeeds; lineFeeds &= lineFeeds - 1) {
-                    const qsizetype lineFeed = end + __builtin_ctz(lineFeeds) / 2;
-                    if (isLineFeedAfterReturn(units, lineFeed)) {
-                        inside.push_back(lineFeed + shift);
-                    }
+                for (unsigned returns = eight.returns; returns; returns &= returns - 1) {
+                    markLineFeedAfter(end + __builtin_ctz(returns) / 2, shift);
                 }
                 end += eight.asciiPrefix;
                 continue;
             }
 #endif
-            if (isLineFeedAfterReturn(units, end)) {
-                inside.push_back(end + shift);
+            if (unit == u'\r') {
+                markLineFeedAfter(end, shift);
             }
             out[end + shift] = asciiFolded(unit);
             ++end;

@@ -72,15 +72,16 @@ namespace {
         const __m128i a = _mm_set1_epi16(short(units[0]));
         const __m128i b = _mm_set1_epi16(short(units[1]));
         const __m128i c = _mm_set1_epi16(short(units[2]));
-        for (; at + 8 <= text.size(); at += 8) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
-            const __m128i equal
-                = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, a), _mm_cmpeq_epi16(block, b)),
-                    _mm_cmpeq_epi16(block, c));
-            for (unsigned mask = unsigned(_mm_movemask_epi8(equal)); mask;) {
-                const int bit = __builtin_ctz(mask);
-                found(at + bit / 2);
-                mask &= ~(3u << bit);
+        const auto equal = [&](qsizetype from) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + from));
+            return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, a), _mm_cmpeq_epi16(block, b)),
+                _mm_cmpeq_epi16(block, c));
+        };
+        // Sixteen units a round; packing the two halves gives one mask bit per unit.
+        for (; at + 16 <= text.size(); at += 16) {
+            unsigned mask = unsigned(_mm_movemask_epi8(_mm_packs_epi16(equal(at), equal(at + 8))));
+            for (; mask; mask &= mask - 1) {
+                found(at + __builtin_ctz(mask));
             }
         }
 #endif

@@ -132,11 +132,15 @@ const QStringList pieces {
     u"\U00010428"_qs,
 };
 
+// Mostly ASCII, so that the eight-at-a-time runs meet every other piece at every offset.
 QString randomText(QRandomGenerator &random, int length)
 {
+    static const QStringList ascii { u"a"_qs, u"B"_qs, u" "_qs, u"e"_qs, u"s"_qs, u"\r"_qs,
+        u"\n"_qs, u"\r\n"_qs, u"x"_qs };
     QString text;
     for (int i = 0; i < length; ++i) {
-        text += pieces[random.bounded(int(pieces.size()))];
+        const QStringList &from = random.bounded(2) ? ascii : pieces;
+        text += from[random.bounded(int(from.size()))];
     }
     return text;
 }
@@ -328,7 +332,7 @@ void TestTextSearch::matchesReferenceOnGeneratedTexts()
         QList<TextSearch::Note> notes;
         for (int i = 0; i < 3; ++i) {
             notes.append({ QUuid::createUuidV5(tabA, QString::number(i)),
-                randomText(random, random.bounded(60)) });
+                randomText(random, random.bounded(100)) });
         }
         for (int q = 0; q < 8; ++q) {
             const QString query = randomQuery(random, notes);
