@@ -193,8 +193,9 @@ private:
         return end;
     }
 
-    // Puts a run of units that each stand for one code point folding to one unit, with a
-    // boundary before each (CR LF excepted): ASCII eight at a time, the rest through the table.
+    // Puts a run of units that each stand for one code point and need no context: ASCII eight at
+    // a time, plain characters through the table, with a boundary before each (CR LF excepted),
+    // and, between them, single marks and precomposed letters.
     qsizetype putSimpleRun(qsizetype at)
     {
         if (isLineFeedAfterReturn(m_units, at)) {
