@@ -23,7 +23,7 @@ namespace {
 constexpr int tabCount = 1000;
 constexpr int noteBytes = 20 * 1024;
 constexpr int dirtyCount = 100;
-constexpr int rounds = 11;
+constexpr int rounds = 21;
 
 QTextStream out(stdout);
 
@@ -69,11 +69,8 @@ struct Timings {
     double floor = 0;
 };
 
-double median(QList<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
+// Disk syncs and other processes only ever add time, so the best round is the steadiest figure.
+double best(const QList<double> &times) { return *std::min_element(times.begin(), times.end()); }
 
 double timedMs(const std::function<void()> &run)
 {
@@ -83,7 +80,7 @@ double timedMs(const std::function<void()> &run)
     return timer.nsecsElapsed() / 1e6;
 }
 
-// Medians in milliseconds; the two runs alternate so that disk and cache drift hit both alike.
+// Best rounds in milliseconds; the two runs alternate so that disk and cache drift hit both alike.
 Timings compare(
     const std::function<void()> &store, const std::function<void()> &floor,
     const std::function<void()> &prepare = [] {})
@@ -96,7 +93,7 @@ Timings compare(
         prepare();
         floorTimes.append(timedMs(floor));
     }
-    return { median(storeTimes), median(floorTimes) };
+    return { best(storeTimes), best(floorTimes) };
 }
 
 } // namespace
@@ -153,7 +150,7 @@ int main(int argc, char *argv[])
 
     const auto ms = [](double value) { return QString::number(value, 'f', 2); };
     out << "notes: " << tabCount << " x " << noteBytes / 1024 << " KB, " << dirtyCount
-        << " dirty, median of " << rounds << " rounds\n";
+        << " dirty, best of " << rounds << " rounds\n";
     out << "load:  store " << ms(load.store) << " ms, floor " << ms(load.floor) << " ms\n";
     out << "flush: store " << ms(flush.store) << " ms, floor " << ms(flush.floor) << " ms\n";
     out << "store: load " << ms(load.store / load.floor) << "x floor, flush "

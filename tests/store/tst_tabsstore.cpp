@@ -162,6 +162,12 @@ void TestTabsStore::closeChoosesNextActive()
     store.selectTab(active);
     QSignalSpy activeChanged(&store, &TabsStore::activeTabIDChanged);
     QSignalSpy sizes(&store, &TabsStore::textSizesChanged);
+    // Slots run once the operation is complete, so they never see a closed tab as active.
+    bool consistentInSlot = false;
+    connect(&store, &TabsStore::tabIDsChanged, this, [&] {
+        consistentInSlot = store.tabIDs().contains(store.activeTabID())
+            && store.tabIDs().size() == store.texts().size();
+    });
     forgetManifest();
 
     store.close(ids.at(closed));
@@ -170,6 +176,7 @@ void TestTabsStore::closeChoosesNextActive()
     QCOMPARE(store.activeTabID(), ids.at(expected));
     QCOMPARE(activeChanged.count(), active == closed ? 1 : 0);
     QCOMPARE(sizes.count(), 1);
+    QVERIFY(consistentInSlot);
     const QUuid gone = ids.at(closed);
     QVERIFY(!store.texts().contains(gone) && !store.colorIndices().contains(gone));
     QVERIFY(!store.textSizes().contains(gone) && !store.paperIndices().contains(gone));
