@@ -3,6 +3,7 @@
 #include "platform/x11connection.h"
 
 #include <QByteArray>
+#include <QEvent>
 #include <QList>
 #include <QWindow>
 
@@ -106,6 +107,68 @@ bool addStates(QWindow *window, std::initializer_list<QByteArrayView> names)
     return true;
 }
 
+void skipTaskbarAndPager(QWindow *window)
+{
+    addStates(window, { "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER" });
+}
+
+void stickToAllWorkspaces(QWindow *window)
+{
+    if (!addStates(window, { "_NET_WM_STATE_STICKY" })) {
+        return;
+    }
+    const WindowTarget target = *targetFor(window);
+    const xcb_atom_t netWmDesktop = x11Atom(target.connection, "_NET_WM_DESKTOP");
+    if (isMapped(target)) {
+        askWindowManager(target, netWmDesktop, { allWorkspaces, sourceIsApplication, 0, 0, 0 });
+    } else {
+        xcb_change_property(target.connection, XCB_PROP_MODE_REPLACE, target.window, netWmDesktop,
+            XCB_ATOM_CARDINAL, 32, 1, &allWorkspaces);
+    }
+    xcb_flush(target.connection);
+}
+
+// Applies a hint now and on every later show, twice: before the window is mapped (a property
+// Qt merges into what it writes) and once it is exposed (a request to the window manager).
+// Window managers drop the state of a hidden window, sometimes only after it is shown again.
+class HintKeeper final : public QObject {
+public:
+    HintKeeper(QWindow *window, void (*apply)(QWindow *))
+        : QObject(window)
+        , m_apply(apply)
+    {
+        window->installEventFilter(this);
+        m_apply(window);
+        m_awaitingExpose = window->isVisible();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWindow *>(watched);
+        if (event->type() == QEvent::Show) {
+            m_apply(window);
+            m_awaitingExpose = true;
+        } else if (event->type() == QEvent::Expose && m_awaitingExpose && window->isExposed()) {
+            m_awaitingExpose = false;
+            m_apply(window);
+        }
+        return false;
+    }
+
+private:
+    void (*m_apply)(QWindow *);
+    bool m_awaitingExpose = false;
+};
+
+bool keep(QWindow *window, void (*apply)(QWindow *))
+{
+    if (!targetFor(window)) {
+        return false;
+    }
+    new HintKeeper(window, apply);
+    return true;
+}
+
 } // namespace
 
 namespace X11Desktop {
@@ -124,26 +187,8 @@ bool compositorRunning()
     return running;
 }
 
-bool keepOutOfTaskbar(QWindow *window)
-{
-    return addStates(window, { "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER" });
-}
+bool keepOutOfTaskbar(QWindow *window) { return keep(window, skipTaskbarAndPager); }
 
-bool showOnAllWorkspaces(QWindow *window)
-{
-    if (!addStates(window, { "_NET_WM_STATE_STICKY" })) {
-        return false;
-    }
-    const WindowTarget target = *targetFor(window);
-    const xcb_atom_t netWmDesktop = x11Atom(target.connection, "_NET_WM_DESKTOP");
-    if (isMapped(target)) {
-        askWindowManager(target, netWmDesktop, { allWorkspaces, sourceIsApplication, 0, 0, 0 });
-    } else {
-        xcb_change_property(target.connection, XCB_PROP_MODE_REPLACE, target.window, netWmDesktop,
-            XCB_ATOM_CARDINAL, 32, 1, &allWorkspaces);
-    }
-    xcb_flush(target.connection);
-    return true;
-}
+bool showOnAllWorkspaces(QWindow *window) { return keep(window, stickToAllWorkspaces); }
 
 } // namespace X11Desktop

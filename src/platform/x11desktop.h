@@ -10,13 +10,12 @@ namespace X11Desktop {
 // window corners show black and a rounded window needs a shape mask instead.
 bool compositorRunning();
 
-// Keeps the window out of the taskbar and the pager (window switcher). Before the window is
-// mapped this sets its state for the window manager to find; while it is mapped it asks the
-// window manager. Window managers may drop the state when the window is hidden, so call it
-// before every show.
+// Keeps the window out of the taskbar and the pager (window switcher), from now on: call once,
+// before or after the window is first shown. Window managers drop the state when a window is
+// hidden, so it is set again on every show, before mapping and once more when mapped.
 bool keepOutOfTaskbar(QWindow *window);
 
-// Shows the window on every workspace, before or after it is mapped, like keepOutOfTaskbar.
+// Shows the window on every workspace, from now on, like keepOutOfTaskbar.
 bool showOnAllWorkspaces(QWindow *window);
 
 } // namespace X11Desktop

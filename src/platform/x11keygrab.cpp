@@ -67,7 +67,8 @@ void X11KeyGrab::release()
                     m_grabbed->modifiers | variant);
             }
         });
-        xcb_flush(connection);
+        // A round trip: once this returns the keys are free for other programs.
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     }
     m_grabbed.reset();
 }

@@ -24,14 +24,14 @@ private Q_SLOTS:
         QVERIFY(!X11Desktop::compositorRunning());
     }
 
-    void hintsSetBeforeShowingLast_data()
+    void hintsHoldForEveryShow_data()
     {
         QTest::addColumn<bool>("shownFirst");
-        QTest::newRow("before mapping") << false;
-        QTest::newRow("while mapped") << true;
+        QTest::newRow("set before mapping") << false;
+        QTest::newRow("set while mapped") << true;
     }
 
-    void hintsSetBeforeShowingLast()
+    void hintsHoldForEveryShow()
     {
         if (!onX11()) {
             QSKIP("needs an X server: runs in the e2e suite");
@@ -46,17 +46,14 @@ private Q_SLOTS:
         }
         QVERIFY(X11Desktop::keepOutOfTaskbar(&window));
         QVERIFY(X11Desktop::showOnAllWorkspaces(&window));
-        window.show();
         const auto id = xcb_window_t(window.winId());
-        QTRY_VERIFY(hasStates(other, id));
-        QTRY_COMPARE(other.property(id, "_NET_WM_DESKTOP"), QList<quint32> { 0xffffffff });
-
-        window.hide();
-        QVERIFY(X11Desktop::keepOutOfTaskbar(&window));
-        QVERIFY(X11Desktop::showOnAllWorkspaces(&window));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(hasStates(other, id));
+        for (int show = 0; show < 3; ++show) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_VERIFY(hasStates(other, id));
+            QTRY_COMPARE(other.property(id, "_NET_WM_DESKTOP"), QList<quint32> { 0xffffffff });
+            window.hide();
+        }
     }
 
     void seesACompositor()
