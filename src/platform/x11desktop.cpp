@@ -155,15 +155,25 @@ public:
         return false;
     }
 
+    bool keeps(void (*apply)(QWindow *)) const { return m_apply == apply; }
+
 private:
     void (*m_apply)(QWindow *);
     bool m_awaitingExpose = false;
 };
 
+// A later call for the same window and hint applies it once more instead of adding a keeper.
 bool keep(QWindow *window, void (*apply)(QWindow *))
 {
     if (!targetFor(window)) {
         return false;
+    }
+    for (QObject *child : window->children()) {
+        if (const auto *keeper = dynamic_cast<HintKeeper *>(child);
+            keeper && keeper->keeps(apply)) {
+            apply(window);
+            return true;
+        }
     }
     new HintKeeper(window, apply);
     return true;

@@ -10,9 +10,10 @@ namespace X11Desktop {
 // window corners show black and a rounded window needs a shape mask instead.
 bool compositorRunning();
 
-// Keeps the window out of the taskbar and the pager (window switcher), from now on: call once,
-// before or after the window is first shown. Window managers drop the state when a window is
-// hidden, so it is set again on every show, before mapping and once more when mapped.
+// Keeps the window out of the taskbar and the pager (window switcher), from now on: once is
+// enough, before or after the window is first shown; a later call sets the state once more. Window
+// managers drop the state when a window is hidden, so it is set again on every show, before mapping
+// and once more when mapped.
 bool keepOutOfTaskbar(QWindow *window);
 
 // Shows the window on every workspace, from now on, like keepOutOfTaskbar.

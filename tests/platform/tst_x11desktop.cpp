@@ -46,6 +46,8 @@ private Q_SLOTS:
         }
         QVERIFY(X11Desktop::keepOutOfTaskbar(&window));
         QVERIFY(X11Desktop::showOnAllWorkspaces(&window));
+        QVERIFY(X11Desktop::keepOutOfTaskbar(&window));
+        QCOMPARE(window.children().size(), 2);
         const auto id = xcb_window_t(window.winId());
         for (int show = 0; show < 3; ++show) {
             window.show();
