@@ -2,6 +2,7 @@
 
 #include "text/caselessform.h"
 
+#include <QStringMatcher>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -381,9 +382,15 @@ void FoldedText::appendHits(
         }
         return folded - delta;
     };
+    // indexOf builds a skip table for long needles on every call; a matcher builds it once.
+    const QStringMatcher matcher(foldedNeedle, Qt::CaseSensitive);
+    const bool longNeedle = foldedNeedle.size() > 5;
+    const auto find = [&](qsizetype from) {
+        return longNeedle ? matcher.indexIn(haystack, from) : haystack.indexOf(foldedNeedle, from);
+    };
     qsizetype from = 0;
     qsizetype at;
-    while ((at = haystack.indexOf(foldedNeedle, from)) >= 0) {
+    while ((at = find(from)) >= 0) {
         const qsizetype end = at + foldedNeedle.size();
         if (isInside(insideAt, at) || isInside(insideEnd, end)) {
             from = at + 1;
