@@ -36,6 +36,10 @@ e2e_expect_eq "no display status" "$status" 1
 e2e_expect_eq "no display message" "$stderr" \
     "tovanel: no display found (DISPLAY and WAYLAND_DISPLAY are unset)"
 
+DISPLAY=:4711 run_tovanel
+e2e_expect_eq "dead display status" "$status" 1
+e2e_expect_eq "dead display message" "$stderr" "tovanel: cannot open display :4711"
+
 e2e_start_desktop
 tray=$(e2e_selection_owned _NET_SYSTEM_TRAY_S0)
 e2e_log "tray host window $tray"

@@ -85,6 +85,21 @@ private Q_SLOTS:
         QCOMPARE(result.get(), ForwardResult::Delivered);
     }
 
+    // Someone listens but never answers: a hung instance is not replaced by a second one.
+    void waitsNoLongerThanTheTimeoutForAHungInstance()
+    {
+        const QString socketPath = instanceAddress(m_dataDirectory)->socketPath;
+        const int hung = listenWithoutAnswering(socketPath);
+        QCOMPARE(forwardToRunningInstance(
+                     socketPath, { InstanceCommand::Toggle, {} }, std::chrono::milliseconds(100)),
+            ForwardResult::NoAnswer);
+        SingleInstance late(m_dataDirectory);
+        QCOMPARE(late.claim({}), SingleInstance::Claim::Failed);
+        QVERIFY(late.errorString().contains("does not answer"));
+        QVERIFY(QFile::exists(socketPath));
+        ::close(hung);
+    }
+
     void endingTheRunFreesTheFolder()
     {
         const QString socketPath = instanceAddress(m_dataDirectory)->socketPath;
@@ -176,15 +191,24 @@ private:
             [socketPath, request] { return forwardToRunningInstance(socketPath, request); });
     }
 
-    // What a killed instance leaves behind: a socket file nobody listens on.
-    static void leaveDeadSocket(const QString &path)
+    static int boundSocket(const QString &path)
     {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address {};
         address.sun_family = AF_UNIX;
         qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
-        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-        ::close(fd);
+        return ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 ? fd : -1;
+    }
+
+    // What a killed instance leaves behind: a socket file nobody listens on.
+    static void leaveDeadSocket(const QString &path) { ::close(boundSocket(path)); }
+
+    // A socket that takes connections into its backlog and never reads them.
+    static int listenWithoutAnswering(const QString &path)
+    {
+        const int fd = boundSocket(path);
+        ::listen(fd, 4);
+        return fd;
     }
 
     std::unique_ptr<QTemporaryDir> m_temp;
