@@ -141,9 +141,12 @@ int main(int argc, char *argv[])
     };
     const Timings flush = compare([&] { store.flush(); },
         [&] {
+            // As the store writes a batch: each note synced, then its folder once.
             for (int i = 0; i < dirtyCount; ++i) {
-                (void)AtomicFile::write(DataDirectory::notePath(root, ids.at(i)), dirtyBytes.at(i));
+                (void)AtomicFile::write(DataDirectory::notePath(root, ids.at(i)), dirtyBytes.at(i),
+                    AtomicFile::FolderSync::Deferred);
             }
+            AtomicFile::syncFolder(DataDirectory::notesFolder(root));
         },
         makeDirty);
     store.flush();

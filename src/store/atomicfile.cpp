@@ -14,21 +14,19 @@ namespace {
 
     QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-    // The rename is durable only once the folder's entry is on disk too. The new file is already
-    // in place, so a folder that cannot be synced is no reason to call the write failed.
-    void syncFolder(const QString &path)
-    {
-        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-    }
-
 } // namespace
 
-std::optional<QString> write(const QString &path, QByteArrayView bytes)
+void syncFolder(const QString &folder)
+{
+    const int fd
+        = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::optional<QString> write(const QString &path, QByteArrayView bytes, FolderSync folderSync)
 {
     QSaveFile file(path);
     // Unbuffered, so a short write shows in write()'s result instead of vanishing in commit().
@@ -50,7 +48,10 @@ std::optional<QString> write(const QString &path, QByteArrayView bytes)
     if (!file.commit()) {
         return file.errorString();
     }
-    syncFolder(path);
+    // The rename is durable only once the folder's entry is on disk too.
+    if (folderSync == FolderSync::Now) {
+        syncFolder(QFileInfo(path).absolutePath());
+    }
     return std::nullopt;
 }
 

@@ -8,8 +8,19 @@
 // Whole-file replacement that a reader, a crash or a full disk never sees half done.
 namespace AtomicFile {
 
+enum class FolderSync {
+    Now,
+    // The caller syncs the folder itself (syncFolder) once after a batch of writes into it.
+    Deferred,
+};
+
 // Writes bytes to a temporary file beside path, syncs it, renames it over path and syncs the
 // folder. Returns the reason on failure, leaving any previous file untouched.
-[[nodiscard]] std::optional<QString> write(const QString &path, QByteArrayView bytes);
+[[nodiscard]] std::optional<QString> write(
+    const QString &path, QByteArrayView bytes, FolderSync folderSync = FolderSync::Now);
+
+// Makes the renames into folder durable. The files are already in place, so a folder that cannot
+// be synced is no reason to call their writes failed, and nothing is reported.
+void syncFolder(const QString &folder);
 
 } // namespace AtomicFile

@@ -110,7 +110,7 @@ void TabsStore::close(const QUuid &id)
         }
         return;
     }
-    const bool written = flushNote(id);
+    const bool written = flushNote(id, AtomicFile::FolderSync::Now);
     moveNoteToTrash(id, written);
     Changes changes { Change::TabIDs, Change::Texts, Change::ColorIndices };
     m_state.tabIDs.removeAt(position);
@@ -252,12 +252,18 @@ void TabsStore::flush()
 {
     m_autosave.stop();
     // A note that could not be written stays dirty, so a transient failure is retried.
+    bool wroteNotes = false;
     for (auto it = m_dirtyNoteIDs.begin(); it != m_dirtyNoteIDs.end();) {
-        if (flushNote(*it)) {
+        if (flushNote(*it, AtomicFile::FolderSync::Deferred)) {
+            wroteNotes = true;
             it = m_dirtyNoteIDs.erase(it);
         } else {
             ++it;
         }
+    }
+    // One folder sync makes all of this flush's renames durable.
+    if (wroteNotes) {
+        AtomicFile::syncFolder(DataDirectory::notesFolder(m_rootDirectory));
     }
     persistManifest();
     Q_EMIT flushed();
@@ -265,13 +271,13 @@ void TabsStore::flush()
 
 void TabsStore::scheduleAutosave() { m_autosave.start(); }
 
-bool TabsStore::flushNote(const QUuid &id)
+bool TabsStore::flushNote(const QUuid &id, AtomicFile::FolderSync folderSync)
 {
     const auto text = m_state.texts.constFind(id);
     if (text == m_state.texts.constEnd()) {
         return true;
     }
-    return writeFile(DataDirectory::notePath(m_rootDirectory, id), text->toUtf8());
+    return writeFile(DataDirectory::notePath(m_rootDirectory, id), text->toUtf8(), folderSync);
 }
 
 void TabsStore::persistManifest()
@@ -317,9 +323,10 @@ bool TabsStore::writeToTrash(const QUuid &name, const QString &text)
     return writeFile(DataDirectory::trashPath(m_rootDirectory, name), text.toUtf8());
 }
 
-bool TabsStore::writeFile(const QString &path, const QByteArray &bytes)
+bool TabsStore::writeFile(
+    const QString &path, const QByteArray &bytes, AtomicFile::FolderSync folderSync)
 {
-    const std::optional<QString> failure = AtomicFile::write(path, bytes);
+    const std::optional<QString> failure = AtomicFile::write(path, bytes, folderSync);
     if (!failure) {
         m_reportedWriteFailures.remove(path);
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/archivednote.h"
+#include "store/atomicfile.h"
 #include "store/storecontents.h"
 
 #include <QHash>
@@ -122,11 +123,12 @@ private:
     void announce(Changes changes, const std::optional<QUuid> &textOf = std::nullopt);
 
     void scheduleAutosave();
-    [[nodiscard]] bool flushNote(const QUuid &id);
+    [[nodiscard]] bool flushNote(const QUuid &id, AtomicFile::FolderSync folderSync);
     void persistManifest();
     void moveNoteToTrash(const QUuid &id, bool noteFileIsCurrent);
     [[nodiscard]] bool writeToTrash(const QUuid &name, const QString &text);
-    [[nodiscard]] bool writeFile(const QString &path, const QByteArray &bytes);
+    [[nodiscard]] bool writeFile(const QString &path, const QByteArray &bytes,
+        AtomicFile::FolderSync folderSync = AtomicFile::FolderSync::Now);
 
     StoreContents m_state;
     QSet<QUuid> m_dirtyNoteIDs;
