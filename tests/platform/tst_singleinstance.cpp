@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // The running instance and a later process, both in this process: the later one forwards from a
@@ -120,6 +121,40 @@ private Q_SLOTS:
         struct stat info { };
         QCOMPARE(::stat(QFile::encodeName(instanceAddress(m_dataDirectory)->socketPath), &info), 0);
         QCOMPARE(info.st_mode & (S_IRWXG | S_IRWXO), 0U);
+    }
+
+    // The socket's permissions keep other users out; should they be opened up, the peer check
+    // still turns another user away. Needs root to act as another user.
+    void turnsAwayAnotherUser()
+    {
+        if (::geteuid() != 0) {
+            QSKIP("needs root to connect as another user");
+        }
+        QTemporaryDir runtime;
+        const QByteArray previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        SingleInstance running(m_dataDirectory);
+        const QString socketPath = instanceAddress(m_dataDirectory)->socketPath;
+        qputenv("XDG_RUNTIME_DIR", previousRuntime);
+        QCOMPARE(running.claim({}), SingleInstance::Claim::Primary);
+        QSignalSpy received(&running, &SingleInstance::requestReceived);
+        QVERIFY(::chmod(QFile::encodeName(runtime.path()), 0711) == 0);
+        QVERIFY(::chmod(QFile::encodeName(socketPath), 0777) == 0);
+
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+            ::_exit(dropped
+                    ? int(forwardToRunningInstance(socketPath, { InstanceCommand::Quit, {} }))
+                    : 99);
+        }
+        int status = 0;
+        bool exited = false;
+        const auto reaped
+            = [&] { return exited = exited || ::waitpid(child, &status, WNOHANG) == child; };
+        QTRY_VERIFY(reaped());
+        QCOMPARE(WEXITSTATUS(status), int(ForwardResult::NoAnswer));
+        QCOMPARE(received.size(), 0);
     }
 
     void dropsWhatIsNotARequest_data()
