@@ -113,6 +113,13 @@ e2e_start_desktop()
     e2e_start_wm
 }
 
+# Starts xcompmgr and waits until it owns _NET_WM_CM_S0: translucent windows get real alpha.
+e2e_start_compositor()
+{
+    e2e_spawn xcompmgr >"$E2E_OUT/xcompmgr.log" 2>&1
+    e2e_wait_until 10 e2e_selection_owned _NET_WM_CM_S0
+}
+
 e2e_find_window() { xdotool search --onlyvisible "$1" "$2" | head -n 1 | grep .; }
 
 # Prints the id of the first visible window whose name (--name), class (--class) or instance

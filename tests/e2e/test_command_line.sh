@@ -45,5 +45,6 @@ tray=$(e2e_selection_owned _NET_SYSTEM_TRAY_S0)
 e2e_log "tray host window $tray"
 e2e_start_other_client
 e2e_expect_eq "focused window" "$(xdotool getwindowfocus)" "$E2E_OTHER_CLIENT"
+e2e_start_compositor
 e2e_screenshot desktop >/dev/null
 [ -s "$E2E_OUT/desktop.png" ] || e2e_fail "no screenshot"

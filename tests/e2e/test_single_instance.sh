@@ -15,6 +15,14 @@ panel_open()
 }
 panel_closed() { ! panel_open; }
 sockets() { find "$XDG_RUNTIME_DIR" -name 'tovanel-*.socket' | wc -l; }
+tovanel_processes()
+{
+    local process count=0
+    for process in /proc/[0-9]*; do
+        [ "$(readlink "$process/exe" 2>/dev/null)" = "$TOVANEL_BIN" ] && count=$((count + 1))
+    done
+    echo "$count"
+}
 
 # Waits for the process and checks how it ended.
 expect_exit_status()
@@ -46,7 +54,7 @@ kill -0 "$first" || e2e_fail "the running Tovanel ended"
 e2e_wait_until 5 panel_open
 "$TOVANEL_BIN" --toggle
 e2e_wait_until 5 panel_closed
-e2e_expect_eq "Tovanel processes" "$(pgrep -c -x -f "$TOVANEL_BIN.*" || true)" 1
+e2e_expect_eq "Tovanel processes" "$(tovanel_processes)" 1
 
 # Another data folder is another Tovanel.
 TOVANEL_DATA_DIR="$E2E_TMP/other-notes" "$TOVANEL_BIN" --quit
