@@ -9,7 +9,9 @@
 #include "app/statusitem.h"
 #include "app/windowkeymonitor.h"
 #include "platform/qsettingspreferences.h"
+#include "platform/x11desktop.h"
 #include "settings/appsettings.h"
+#include "settings/hotkeymanager.h"
 #include "store/archivemodel.h"
 #include "store/tabsstore.h"
 #include "text/searchmodel.h"
@@ -32,6 +34,7 @@ AppDelegate::AppDelegate(QObject *parent)
     , m_settings(new AppSettings(std::make_unique<QSettingsPreferences>(), this))
     , m_search(new SearchModel(this))
     , m_archive(new ArchiveModel(this))
+    , m_hotkeyManager(new HotkeyManager(this))
 {
 }
 
@@ -51,6 +54,7 @@ void AppDelegate::start()
     m_appearance = new Appearance(m_settings, m_store.get(), m_popover.get(),
         { m_popover.get(), m_detached.get() }, { m_popoverContent, m_detachedContent }, this);
     m_appearance->apply();
+    registerGlobalShortcut();
     createStatusItem();
     observeScreens();
     m_keyMonitor = new WindowKeyMonitor(m_store.get(), m_search, m_archive, m_settings, this);
@@ -72,8 +76,9 @@ void AppDelegate::buildPanels()
     m_detachedContent = new ContentView(m_store.get(), true);
     m_detached = std::make_unique<DetachedWindow>(m_detachedContent, rememberedSize());
     // Without a compositor, transparent corners would be painted black.
-    m_popover->setShapedByMask(true);
-    m_detached->setShapedByMask(true);
+    const bool shaped = !X11Desktop::compositorRunning();
+    m_popover->setShapedByMask(shaped);
+    m_detached->setShapedByMask(shaped);
     connect(m_detached.get(), &DetachedWindow::resizeFinished, this, &AppDelegate::saveWindowSize);
     m_mainMenu->attachTo(m_popover.get());
     m_mainMenu->attachTo(m_detached.get());
@@ -82,6 +87,14 @@ void AppDelegate::buildPanels()
         m_store.get(), m_popover.get(), m_popoverContent, m_detached.get(), m_detachedContent,
         [this] { return m_statusItem ? m_statusItem->anchor() : QRect(); },
         [this] { return rememberedSize(); }, this);
+}
+
+void AppDelegate::registerGlobalShortcut()
+{
+    connect(m_hotkeyManager, &HotkeyManager::pressed, this, &AppDelegate::toggleFromHotkey);
+    connect(
+        m_settings, &AppSettings::globalShortcutChanged, m_hotkeyManager, &HotkeyManager::apply);
+    m_hotkeyManager->apply(m_settings->globalShortcut());
 }
 
 void AppDelegate::createStatusItem()

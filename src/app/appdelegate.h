@@ -9,6 +9,7 @@ class ArchiveModel;
 class Appearance;
 class ContentView;
 class DetachedWindow;
+class HotkeyManager;
 class MainMenu;
 class PanelPresenter;
 class PopoverWindow;
@@ -39,6 +40,7 @@ public:
 
 private:
     void buildPanels();
+    void registerGlobalShortcut();
     void createStatusItem();
     void observeScreens();
     void showSettingsWindow();
@@ -48,6 +50,7 @@ private:
     AppSettings *m_settings;
     SearchModel *m_search;
     ArchiveModel *m_archive;
+    HotkeyManager *m_hotkeyManager;
     std::unique_ptr<TabsStore> m_store;
     MainMenu *m_mainMenu = nullptr;
     ContentView *m_popoverContent = nullptr;

@@ -3,10 +3,12 @@
 #include "app/panelgeometry.h"
 #include "app/pointerwindowdrag.h"
 #include "app/screenareas.h"
+#include "platform/x11desktop.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -102,6 +104,14 @@ void DetachedWindow::resizeEvent(QResizeEvent *event)
     if (m_resizing) {
         m_resizeSettled.start();
     }
+}
+
+void DetachedWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Window managers may forget these while the window is hidden.
+    X11Desktop::keepOutOfTaskbar(windowHandle());
+    X11Desktop::showOnAllWorkspaces(windowHandle());
 }
 
 void DetachedWindow::hideEvent(QHideEvent *event)
