@@ -133,14 +133,18 @@ void AppDelegate::toggleUI()
 void AppDelegate::toggleFromHotkey()
 {
     if (m_presenter) {
-        m_presenter->toggleFromHotkey();
+        m_statusItem->whenPlaced([this] { m_presenter->toggleFromHotkey(); });
     }
 }
 
 void AppDelegate::showPanel()
 {
-    if (m_presenter && !m_popover->isVisible() && !m_detached->isVisible()) {
-        m_presenter->toggleFromHotkey();
+    if (m_presenter) {
+        m_statusItem->whenPlaced([this] {
+            if (!m_popover->isVisible() && !m_detached->isVisible()) {
+                m_presenter->toggleFromHotkey();
+            }
+        });
     }
 }
 

@@ -12,6 +12,10 @@
 namespace {
 
 constexpr int trayWatchMs = 2000;
+// Trays that never give a geometry (StatusNotifierItem hosts) cost this wait only at start.
+constexpr qint64 placingPeriodMs = 2000;
+constexpr int placedPollMs = 50;
+constexpr int placedPolls = 20;
 const QString iconPath = QStringLiteral(":/icons/tovanel-tray.svg");
 
 QIcon tintedIcon(const QColor &colour)
@@ -53,6 +57,7 @@ StatusItem::StatusItem(QObject *parent)
             }
         });
     m_icon->show();
+    m_sinceCreation.start();
     waitForTrayHost();
 }
 
@@ -62,13 +67,34 @@ bool StatusItem::isTrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailab
 
 void StatusItem::setIconColor(const QColor &colour) { m_icon->setIcon(tintedIcon(colour)); }
 
+bool StatusItem::isPlaced() const
+{
+    // Until the tray has embedded it, the icon's window waits at the screen's origin.
+    const QRect geometry = m_icon->geometry();
+    return geometry.isValid() && !geometry.isEmpty() && geometry.topLeft() != QPoint(0, 0);
+}
+
 QRect StatusItem::anchor() const
 {
-    const QRect geometry = m_icon->geometry();
-    if (geometry.isValid() && !geometry.isEmpty()) {
-        return geometry;
+    return isPlaced() ? m_icon->geometry() : QRect(QCursor::pos(), QSize(1, 1));
+}
+
+void StatusItem::whenPlaced(std::function<void()> action)
+{
+    if (isPlaced() || !isTrayAvailable() || m_sinceCreation.elapsed() > placingPeriodMs) {
+        action();
+        return;
     }
-    return QRect(QCursor::pos(), QSize(1, 1));
+    auto *poll = new QTimer(this);
+    poll->setInterval(placedPollMs);
+    connect(poll, &QTimer::timeout, this, [this, poll, action, polls = 0]() mutable {
+        if (isPlaced() || ++polls >= placedPolls) {
+            poll->deleteLater();
+            poll->stop();
+            action();
+        }
+    });
+    poll->start();
 }
 
 void StatusItem::showStatusMenu()

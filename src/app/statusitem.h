@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QRect>
 #include <QTimer>
+
+#include <functional>
 
 class QSystemTrayIcon;
 
@@ -23,6 +26,9 @@ public:
     // Tints the monochrome icon, so it reads on light and dark panels.
     void setIconColor(const QColor &colour);
     [[nodiscard]] QRect anchor() const;
+    // Runs action once the tray has placed the icon, so a panel opened right at start points at
+    // it: at once when it is placed or there is no tray, after at most a second otherwise.
+    void whenPlaced(std::function<void()> action);
 
 Q_SIGNALS:
     void clicked(const QRect &anchor);
@@ -32,7 +38,9 @@ Q_SIGNALS:
 private:
     void showStatusMenu();
     void waitForTrayHost();
+    [[nodiscard]] bool isPlaced() const;
 
     QSystemTrayIcon *m_icon;
     QTimer m_trayWatch;
+    QElapsedTimer m_sinceCreation;
 };

@@ -41,3 +41,9 @@ e2e_wait_for_file_content "$(active_note_file)" "Typed right after the shortcut 
 xdotool key ctrl+alt+k
 detached_hidden() { ! tovanel_window_geometry 390x440; }
 e2e_wait_until 3 detached_hidden
+
+# Started by --toggle, the panel waits for the tray to place the icon and opens at it.
+"$TOVANEL_BIN" --quit
+e2e_wait_until 5 process_gone "$TOVANEL_PID"
+e2e_spawn "$TOVANEL_BIN" --toggle >>"$E2E_OUT/tovanel.log" 2>&1
+expect_panel_at_tray_icon

@@ -5,20 +5,9 @@ source "$(dirname "$0")/tovanel.sh"
 
 e2e_start_desktop
 start_tovanel
-read -r ix iy iw ih <<<"$(tray_icon_geometry)"
-e2e_log "tray icon at $ix,$iy ${iw}x$ih"
 
 click_tray_icon 1
-e2e_wait_until 5 tovanel_window_geometry 400x460
-read -r px py pw ph <<<"$(tovanel_window_geometry 400x460)"
-e2e_log "panel at $px,$py ${pw}x$ph"
-# icewm's tray is at the bottom: the panel opens above the icon, its beak touching it.
-gap=$((iy - (py + ph)))
-((gap >= -2 && gap <= 2)) || e2e_fail "panel ends ${gap}px from the icon"
-icon_centre=$((ix + iw / 2))
-((px < icon_centre && icon_centre < px + pw)) || e2e_fail "panel $px+$pw is not over the icon at $icon_centre"
-((py >= 0)) || e2e_fail "panel leaves the screen at y=$py"
-
+expect_panel_at_tray_icon
 xdotool type --delay 15 "Buy oat milk"
 e2e_wait_for_file_content "$(active_note_file)" "Buy oat milk" 3
 e2e_screenshot panel-under-tray-icon

@@ -54,3 +54,16 @@ status_menu_geometry()
 {
     tovanel_windows | awk '$3 >= 80 && $3 <= 320 && $4 >= 30 && $4 <= 120' | head -n 1 | grep .
 }
+
+# The open popover sits above the tray icon (icewm's tray is at the bottom), its beak touching it.
+expect_panel_at_tray_icon()
+{
+    local ix iy iw ih px py pw ph
+    e2e_wait_until 5 tovanel_window_geometry 400x460
+    read -r ix iy iw ih <<<"$(tray_icon_geometry)"
+    read -r px py pw ph <<<"$(tovanel_window_geometry 400x460)"
+    e2e_log "tray icon at $ix,$iy ${iw}x$ih, panel at $px,$py ${pw}x$ph"
+    local gap=$((iy - (py + ph))) centre=$((ix + iw / 2))
+    ((gap >= -2 && gap <= 2)) || e2e_fail "panel ends ${gap}px from the icon"
+    ((px < centre && centre < px + pw)) || e2e_fail "panel $px+$pw is not over the icon at $centre"
+}
