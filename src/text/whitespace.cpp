@@ -30,7 +30,7 @@ bool isWhitespaceOrNewline(QChar c)
     case QChar::Separator_Paragraph:
         return true;
     default:
-        return (c >= u'\n' && c <= u'\r') || c == QChar(0x85);
+        return (c >= u'\t' && c <= u'\r') || c == QChar(0x85);
     }
 }
 

@@ -9,7 +9,8 @@ namespace Whitespace {
 // Horizontal space: the space separators (Zs) and the tab.
 bool isHorizontal(QChar c);
 
-// Whitespace and newlines: Zs, Zl, Zp, U+000A to U+000D and U+0085.
+// Whitespace and newlines: Zs, Zl, Zp, U+0009 to U+000D and U+0085. The tab belongs here too:
+// a note of spaces, tabs and line feeds is blank.
 bool isWhitespaceOrNewline(QChar c);
 
 QStringView trimmedHorizontal(QStringView text);
