@@ -1,19 +1,13 @@
 #include "app/popoverwindow.h"
 
 #include "app/panelgeometry.h"
+#include "app/paperchrome.h"
 #include "app/screenareas.h"
 
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QPainter>
 #include <QScreen>
-
-namespace {
-
-// The desktop's panel colour shows the blurred or plain backdrop through it in the glass style.
-constexpr float translucentChromeAlpha = 0.86f;
-
-} // namespace
 
 PopoverWindow::PopoverWindow(QWidget *content)
     : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint)
@@ -78,11 +72,7 @@ void PopoverWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor fill = m_chromeColor.value_or(palette().color(QPalette::Window));
-    if (!m_chromeColor) {
-        fill.setAlphaF(translucentChromeAlpha);
-    }
-    painter.fillPath(m_layout.outline, fill);
+    painter.fillPath(m_layout.outline, m_chromeColor.value_or(translucentPanelBase(palette())));
 }
 
 void PopoverWindow::hideEvent(QHideEvent *event)

@@ -1,12 +1,14 @@
 #include "views/contentview.h"
 
 #include "app/panelgeometry.h"
+#include "app/paperchrome.h"
 #include "app/thinscroller.h"
 #include "store/tabsstore.h"
 #include "views/colors.h"
 #include "views/panelhandlestrip.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -135,9 +137,17 @@ void ContentView::showEvent(QShowEvent *event)
 void ContentView::paintEvent(QPaintEvent *)
 {
     const auto paper = m_store->activePaperIndex();
-    const QColor fill = m_glassLook ? glassTintColor(paper) : paperColor(paper);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal radius = m_isDetachedPresentation ? detachedCornerRadius : 0;
-    painter.fillPath(roundedWindowPath(size(), radius), fill);
+    const QPainterPath shape = roundedWindowPath(size(), radius);
+    if (!m_glassLook) {
+        painter.fillPath(shape, paperColor(paper));
+        return;
+    }
+    // In the popover the chrome behind is the glass; the detached window brings its own.
+    if (m_isDetachedPresentation) {
+        painter.fillPath(shape, translucentPanelBase(palette()));
+    }
+    painter.fillPath(shape, glassTintColor(paper));
 }
