@@ -1,24 +1,37 @@
 #include "platform/instanceserver.h"
 
-#include <QLocalSocket>
-#include <QTimer>
+#include "platform/instanceconnection.h"
 
+#include <QFile>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
-// A peer that connects and never finishes its line is dropped after this long.
-constexpr int requestTimeoutMs = 2000;
+constexpr int backlog = 16;
 
-bool isSameUser(const QLocalSocket &connection)
+bool isSameUser(int fd)
 {
     ucred credentials {};
     socklen_t length = sizeof credentials;
-    return ::getsockopt(
-               int(connection.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length)
-        == 0
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0
         && credentials.uid == ::geteuid();
+}
+
+bool fillAddress(sockaddr_un &address, const QByteArray &path)
+{
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof address.sun_path)) {
+        return false;
+    }
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    return true;
 }
 
 } // namespace
@@ -26,52 +39,73 @@ bool isSameUser(const QLocalSocket &connection)
 InstanceServer::InstanceServer(QObject *parent)
     : QObject(parent)
 {
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *connection = m_server.nextPendingConnection()) {
-            accept(connection);
-        }
-    });
+}
+
+InstanceServer::~InstanceServer()
+{
+    if (m_listener >= 0) {
+        ::close(m_listener);
+        QFile::remove(m_socketPath);
+    }
 }
 
 bool InstanceServer::listen(const QString &socketPath)
 {
-    QLocalServer::removeServer(socketPath);
-    return m_server.listen(socketPath);
-}
-
-QString InstanceServer::errorString() const { return m_server.errorString(); }
-
-void InstanceServer::accept(QLocalSocket *connection)
-{
-    connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
-    if (!isSameUser(*connection)) {
-        connection->abort();
-        connection->deleteLater();
-        return;
+    // Bound under a temporary name and made private before it takes the real name, so no one
+    // can connect while the permissions are still open.
+    const QByteArray path = QFile::encodeName(socketPath);
+    const QByteArray temporary = path + ".new" + QByteArray::number(::getpid());
+    sockaddr_un address {};
+    if (!fillAddress(address, temporary)) {
+        m_error = QStringLiteral("the path is too long");
+        return false;
     }
-    connection->setReadBufferSize(InstanceProtocol::maxLineLength + 1);
-    connect(connection, &QLocalSocket::readyRead, this,
-        [this, connection] { readRequest(connection); });
-    QTimer::singleShot(requestTimeoutMs, connection, [connection] { connection->abort(); });
-    readRequest(connection);
-}
-
-void InstanceServer::readRequest(QLocalSocket *connection)
-{
-    if (!connection->canReadLine()) {
-        if (connection->bytesAvailable() > InstanceProtocol::maxLineLength) {
-            connection->abort();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    ::unlink(temporary.constData());
+    const bool listening = fd >= 0
+        && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
+        && ::chmod(temporary.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, backlog) == 0
+        && ::rename(temporary.constData(), path.constData()) == 0;
+    if (!listening) {
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        ::unlink(temporary.constData());
+        if (fd >= 0) {
+            ::close(fd);
         }
-        return;
+        return false;
     }
-    const QByteArray line = connection->readLine(InstanceProtocol::maxLineLength + 2).chopped(1);
-    const std::optional<InstanceRequest> request = InstanceProtocol::decode(line);
-    disconnect(connection, &QLocalSocket::readyRead, this, nullptr);
-    connection->write(
-        (request ? InstanceProtocol::acknowledgement : InstanceProtocol::refusal).toByteArray());
-    connection->flush();
-    connection->disconnectFromServer();
+    m_listener = fd;
+    m_socketPath = socketPath;
+    m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &InstanceServer::acceptPending);
+    return true;
+}
+
+QString InstanceServer::errorString() const { return m_error; }
+
+void InstanceServer::acceptPending()
+{
+    int fd = -1;
+    while ((fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
+        if (!isSameUser(fd)) {
+            ::close(fd);
+            continue;
+        }
+        new InstanceConnection(
+            fd,
+            [this](int connection, const QByteArray &line) {
+                answer(connection, InstanceProtocol::decode(line));
+            },
+            this);
+    }
+}
+
+void InstanceServer::answer(int fd, const std::optional<InstanceRequest> &request)
+{
+    const QByteArrayView reply
+        = request ? InstanceProtocol::acknowledgement : InstanceProtocol::refusal;
+    // A few bytes into an empty socket buffer: this does not block or come up short.
+    [[maybe_unused]] const ssize_t sent = ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
     if (request) {
         Q_EMIT requestReceived(*request);
     }

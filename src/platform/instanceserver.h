@@ -2,21 +2,27 @@
 
 #include "platform/instanceprotocol.h"
 
-#include <QLocalServer>
 #include <QObject>
 
-class QLocalSocket;
+#include <optional>
+
+class QSocketNotifier;
 
 // The running instance's end of the socket: accepts connections of this user only (the socket
 // file is private to the user and every peer's uid is checked), reads one request line per
 // connection and acknowledges it. Malformed or over-long lines and unknown commands are dropped.
+// Plain sockets under a QSocketNotifier: linking Qt Network would cost every start a few
+// milliseconds of symbol binding.
 class InstanceServer final : public QObject {
     Q_OBJECT
 
 public:
     explicit InstanceServer(QObject *parent = nullptr);
+    // Stops listening and removes the socket file.
+    ~InstanceServer() override;
 
-    // Replaces whatever file is at socketPath: the caller has made sure no one listens there.
+    // Replaces whatever file is at socketPath, atomically: the caller has made sure no one
+    // listens there.
     [[nodiscard]] bool listen(const QString &socketPath);
     QString errorString() const;
 
@@ -25,8 +31,11 @@ Q_SIGNALS:
     void requestReceived(const InstanceRequest &request);
 
 private:
-    void accept(QLocalSocket *connection);
-    void readRequest(QLocalSocket *connection);
+    void acceptPending();
+    void answer(int fd, const std::optional<InstanceRequest> &request);
 
-    QLocalServer m_server;
+    int m_listener = -1;
+    QSocketNotifier *m_notifier = nullptr;
+    QString m_socketPath;
+    QString m_error;
 };

@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <future>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -177,13 +177,23 @@ private Q_SLOTS:
         QCOMPARE(running.claim({}), SingleInstance::Claim::Primary);
         QSignalSpy received(&running, &SingleInstance::requestReceived);
 
-        QLocalSocket peer;
-        peer.connectToServer(instanceAddress(m_dataDirectory)->socketPath);
-        QVERIFY(peer.waitForConnected());
-        QSignalSpy disconnected(&peer, &QLocalSocket::disconnected);
-        peer.write(sent);
-        QVERIFY(disconnected.wait());
-        QCOMPARE(peer.readAll(), answer);
+        const int peer = connectedSocket(instanceAddress(m_dataDirectory)->socketPath);
+        QVERIFY(peer >= 0);
+        QCOMPARE(::send(peer, sent.constData(), sent.size(), MSG_NOSIGNAL), sent.size());
+        QByteArray reply;
+        bool closed = false;
+        const auto readUntilClosed = [&] {
+            char chunk[64];
+            const ssize_t count = ::recv(peer, chunk, sizeof chunk, MSG_DONTWAIT);
+            if (count > 0) {
+                reply.append(chunk, count);
+            }
+            closed = closed || count == 0 || (count < 0 && errno != EAGAIN);
+            return closed;
+        };
+        QTRY_VERIFY(readUntilClosed());
+        ::close(peer);
+        QCOMPARE(reply, answer);
         QCOMPARE(received.size(), 0);
 
         auto result = forwardInBackground({ InstanceCommand::Toggle, {} });
@@ -229,10 +239,26 @@ private:
     static int boundSocket(const QString &path)
     {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const sockaddr_un address = addressOf(path);
+        return ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 ? fd
+                                                                                             : -1;
+    }
+
+    static sockaddr_un addressOf(const QString &path)
+    {
         sockaddr_un address {};
         address.sun_family = AF_UNIX;
         qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
-        return ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 ? fd : -1;
+        return address;
+    }
+
+    static int connectedSocket(const QString &path)
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const sockaddr_un address = addressOf(path);
+        return ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
+            ? fd
+            : -1;
     }
 
     // What a killed instance leaves behind: a socket file nobody listens on.
