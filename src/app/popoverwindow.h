@@ -22,6 +22,7 @@ public:
     void showAt(const QRect &anchor, const QSize &contentSize);
     // A solid chrome colour (the light style), or none for the desktop's translucent panel.
     void setChromeColor(std::optional<QColor> colour);
+    [[nodiscard]] std::optional<QColor> chromeColor() const { return m_chromeColor; }
     void setShapedByMask(bool shaped);
     [[nodiscard]] bool isOffscreen() const;
     // Where the content sits on screen, for a torn-off window to take its place.

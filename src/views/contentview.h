@@ -21,6 +21,7 @@ public:
     [[nodiscard]] QPlainTextEdit *editor() const { return m_editor; }
     // The translucent look tints the desktop's glass instead of painting opaque paper.
     void setGlassLook(bool glass);
+    [[nodiscard]] bool hasGlassLook() const { return m_glassLook; }
     // Puts the caret at the very start of the note, shown, with the editor focused.
     void focusEditorAtStart();
     [[nodiscard]] bool isCaretAtStart() const;
