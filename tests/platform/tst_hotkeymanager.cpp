@@ -42,6 +42,25 @@ private Q_SLOTS:
         QTRY_COMPARE(pressed.size(), 3);
     }
 
+    // Holding the keys past the auto-repeat delay (the time is what is under test) toggles once.
+    void aHeldShortcutFiresOnce()
+    {
+        if (!onX11()) {
+            QSKIP("needs an X server: runs in the e2e suite");
+        }
+        HotkeyManager manager;
+        QSignalSpy pressed(&manager, &HotkeyManager::pressed);
+        manager.apply(ctrlAltK);
+        QCOMPARE(QProcess::execute("xdotool", { "keydown", "ctrl+alt+k" }), 0);
+        QTest::qWait(1500);
+        QCOMPARE(QProcess::execute("xdotool", { "keyup", "k" }), 0);
+        QCOMPARE(QProcess::execute("xdotool", { "keyup", "ctrl+alt" }), 0);
+        press("ctrl+alt+k");
+        QTRY_COMPARE(pressed.size(), 2);
+        QTest::qWait(100);
+        QCOMPARE(pressed.size(), 2);
+    }
+
     void firesWithTheLocksOn()
     {
         if (!onX11()) {
