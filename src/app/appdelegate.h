@@ -29,7 +29,8 @@ public:
     explicit AppDelegate(QObject *parent = nullptr);
     ~AppDelegate() override;
 
-    // The start sequence; the notes are loaded and the icon is in the tray when it returns.
+    // The start sequence; the notes are loaded when it returns, the icon docks in the tray on the
+    // next turn of the event loop.
     void start();
 
     // The tray click, the global shortcut and --show from another process.

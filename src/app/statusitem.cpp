@@ -56,9 +56,12 @@ StatusItem::StatusItem(QObject *parent)
                 Q_EMIT clicked(anchor());
             }
         });
-    m_icon->show();
+    // Docking in the tray costs round trips to the X server: a panel shown at start comes first.
+    QTimer::singleShot(0, this, [this] {
+        m_icon->show();
+        waitForTrayHost();
+    });
     m_sinceCreation.start();
-    waitForTrayHost();
 }
 
 StatusItem::~StatusItem() = default;

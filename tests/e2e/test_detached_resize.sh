@@ -18,6 +18,7 @@ for step in 1 2 3 4 5 6; do
     sleep 0.05
 done
 xdotool mouseup 1
+e2e_log "after the drag: $(tovanel_windows | tr '\n' ';')"
 e2e_wait_until 5 tovanel_window_geometry 600x500
 e2e_wait_until 5 stored_size
 e2e_screenshot resized-window
