@@ -9,6 +9,10 @@ TOVANEL_START_DETACHED=1 start_tovanel
 e2e_wait_until 5 tovanel_window_geometry 390x440
 read -r wx wy _ _ <<<"$(tovanel_window_geometry 390x440)"
 e2e_log "detached window at $wx,$wy"
+# A click into the window while another program has the focus activates it and acts at once.
+e2e_start_other_client
+# Below and left of the other window, which the window manager centres.
+xdotool mousemove $((wx + 40)) $((wy + 400)) click 1
 xdotool type --delay 15 "Written in the detached window"
 e2e_wait_for_file_content "$(active_note_file)" "Written in the detached window" 3
 e2e_screenshot detached-window
