@@ -47,7 +47,6 @@ StatusItem::StatusItem(QObject *parent)
     , m_icon(new QSystemTrayIcon(this))
 {
     m_icon->setToolTip(QStringLiteral("Tovanel"));
-    setIconColor(QGuiApplication::palette().color(QPalette::WindowText));
     connect(m_icon, &QSystemTrayIcon::activated, this,
         [this](QSystemTrayIcon::ActivationReason reason) {
             if (reason == QSystemTrayIcon::Context) {
@@ -56,8 +55,10 @@ StatusItem::StatusItem(QObject *parent)
                 Q_EMIT clicked(anchor());
             }
         });
-    // Docking in the tray costs round trips to the X server: a panel shown at start comes first.
+    // Drawing the icon and docking it in the tray cost round trips to the X server: a panel shown
+    // at start comes first.
     QTimer::singleShot(0, this, [this] {
+        setIconColor(QGuiApplication::palette().color(QPalette::WindowText));
         m_icon->show();
         waitForTrayHost();
     });

@@ -34,3 +34,9 @@ e2e_wait_until 3 status_menu_geometry
 read -r mx my mw _ <<<"$(status_menu_geometry)"
 xdotool mousemove $((mx + mw / 2)) $((my + 11)) click 1
 e2e_wait_for_window --name '^Tovanel Settings$' 5 >/dev/null
+
+# After the menu, a left click toggles the panel again and shows no menu.
+click_tray_icon 1
+expect_panel_at_tray_icon
+status_menu_geometry >/dev/null && e2e_fail "the status menu came back on a left click"
+true
