@@ -89,20 +89,27 @@ void ContentView::showActiveNote()
 
 void ContentView::syncEditor()
 {
+    if (m_syncing) {
+        return;
+    }
     const QString text = m_store->activeText();
     if (m_editor->toPlainText() == text) {
         return;
     }
-    m_showingStoreText = true;
+    m_syncing = true;
     m_editor->setPlainText(text);
-    m_showingStoreText = false;
+    m_syncing = false;
 }
 
 void ContentView::onEditorTextChanged()
 {
-    if (!m_showingStoreText) {
-        m_store->setActiveText(m_editor->toPlainText());
+    if (m_syncing) {
+        return;
     }
+    // The store's change notice comes back here at once; the editor already shows the text.
+    m_syncing = true;
+    m_store->setActiveText(m_editor->toPlainText());
+    m_syncing = false;
 }
 
 void ContentView::applyTextSize()

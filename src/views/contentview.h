@@ -43,7 +43,8 @@ private:
     TabsStore *m_store;
     bool m_isDetachedPresentation;
     bool m_glassLook = false;
-    bool m_showingStoreText = false;
+    // Set while the editor and the store are being brought to the same text, either way.
+    bool m_syncing = false;
     PanelHandleStrip *m_strip;
     QPlainTextEdit *m_editor;
 };
