@@ -117,6 +117,8 @@ void DetachedWindow::showEvent(QShowEvent *event)
 void DetachedWindow::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    // The resize cursor is application-wide: it must not outlive the window's edges.
+    showEdgeCursor({});
     if (!event->spontaneous()) {
         Q_EMIT hidden();
     }

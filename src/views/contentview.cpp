@@ -28,6 +28,7 @@ QPlainTextEdit *makeEditor(QWidget *parent)
     palette.setColor(QPalette::Base, Qt::transparent);
     editor->setPalette(palette);
     editor->document()->setDocumentMargin(textInset);
+    editor->setAccessibleName(QStringLiteral("Note"));
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     new ThinScroller(editor);
     return editor;
