@@ -87,6 +87,8 @@ void AppDelegate::buildPanels()
         m_store.get(), m_popover.get(), m_popoverContent, m_detached.get(), m_detachedContent,
         [this] { return m_statusItem ? m_statusItem->anchor() : QRect(); },
         [this] { return rememberedSize(); }, this);
+    // Wayland places a popup only next to a window of its own, never under a tray icon.
+    m_presenter->setPopoverAvailable(QGuiApplication::platformName() != QLatin1String("wayland"));
 }
 
 void AppDelegate::registerGlobalShortcut()

@@ -77,7 +77,16 @@ void PanelPresenter::toggleFromHotkey()
     }
 }
 
-void PanelPresenter::showPopover() { m_popover->showAt(m_anchor(), m_size()); }
+void PanelPresenter::setPopoverAvailable(bool available) { m_popoverAvailable = available; }
+
+void PanelPresenter::showPopover()
+{
+    if (m_popoverAvailable) {
+        m_popover->showAt(m_anchor(), m_size());
+    } else {
+        showDetached();
+    }
+}
 
 void PanelPresenter::showDetached()
 {

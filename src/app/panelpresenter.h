@@ -24,6 +24,10 @@ public:
         DetachedWindow *detached, ContentView *detachedContent, std::function<QRect()> anchor,
         std::function<QSize()> size, QObject *parent = nullptr);
 
+    // Where a window cannot be placed under the tray icon (Wayland), the detached window stands in
+    // for the popover.
+    void setPopoverAvailable(bool available);
+
     void toggleFromTray();
     void toggleFromHotkey();
     void showPopover();
@@ -41,4 +45,5 @@ private:
     DetachedWindow *m_detached;
     std::function<QRect()> m_anchor;
     std::function<QSize()> m_size;
+    bool m_popoverAvailable = true;
 };

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void hotkeyHidesTheActiveDetachedWindowAndBringsItBack();
     void hotkeyOpensThePopoverWithTheEditorFocused();
     void offscreenDetachedWindowIsCentred();
+    void withoutPopoverTheWindowStandsIn();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -133,6 +134,20 @@ void TestPanelPresenter::offscreenDetachedWindowIsCentred()
     m_presenter->toggleFromTray();
     QTRY_VERIFY(!m_detached->isOffscreen());
     QCOMPARE(m_detached->frameGeometry().center(), screen.center());
+}
+
+void TestPanelPresenter::withoutPopoverTheWindowStandsIn()
+{
+    m_presenter->setPopoverAvailable(false);
+    m_presenter->toggleFromTray();
+    QVERIFY(m_detached->isVisible());
+    QVERIFY(!m_popover->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(m_detached.get()));
+    m_presenter->toggleFromHotkey();
+    QVERIFY(!m_detached->isVisible());
+    m_presenter->toggleFromHotkey();
+    QVERIFY(m_detached->isVisible());
+    QVERIFY(!m_popover->isVisible());
 }
 
 QTEST_MAIN(TestPanelPresenter)
