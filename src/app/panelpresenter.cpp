@@ -6,7 +6,8 @@
 #include "store/tabsstore.h"
 #include "views/contentview.h"
 
-#include <QTimer>
+#include <QGuiApplication>
+#include <QScreen>
 
 PanelPresenter::PanelPresenter(TabsStore *store, PopoverWindow *popover,
     ContentView *popoverContent, DetachedWindow *detached, ContentView *detachedContent,
@@ -90,7 +91,9 @@ void PanelPresenter::showPopover()
 
 void PanelPresenter::showDetached()
 {
-    m_detached->resize(m_size());
+    // A size remembered from a larger screen shrinks to fit this one (down to the minimum).
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    m_detached->resize(screen ? m_size().boundedTo(screen->availableGeometry().size()) : m_size());
     m_detached->centreOnScreen();
     raiseDetached(false);
 }

@@ -35,8 +35,13 @@ QPainterPath outlineWithBeak(const QSize &size, bool opensAbove, qreal beakX)
 PopoverLayout popoverLayout(const QRect &anchor, const QSize &contentSize, const QRect &available)
 {
     PopoverLayout layout;
-    const QSize size(contentSize.width() + 2 * popoverBorder,
-        contentSize.height() + 2 * popoverBorder + popoverBeakHeight);
+    // A size remembered from a larger screen shrinks to fit this one.
+    const QSize chrome(
+        2 * popoverBorder + 2 * popoverScreenMargin, 2 * popoverBorder + popoverBeakHeight);
+    const QSize fitting
+        = contentSize.boundedTo((available.size() - chrome).expandedTo(minimumPopoverContentSize));
+    const QSize size(fitting.width() + 2 * popoverBorder,
+        fitting.height() + 2 * popoverBorder + popoverBeakHeight);
     layout.opensAbove = anchor.center().y() > available.center().y();
 
     const int wantedY = layout.opensAbove ? anchor.top() - size.height() : anchor.bottom() + 1;
@@ -46,7 +51,7 @@ PopoverLayout popoverLayout(const QRect &anchor, const QSize &contentSize, const
     layout.frame = QRect(QPoint(x, y), size);
 
     const int contentTop = popoverBorder + (layout.opensAbove ? 0 : popoverBeakHeight);
-    layout.content = QRect(QPoint(popoverBorder, contentTop), contentSize);
+    layout.content = QRect(QPoint(popoverBorder, contentTop), fitting);
 
     const qreal beakMin = popoverCornerRadius + popoverBeakHalfWidth;
     const qreal beakMax = size.width() - beakMin;

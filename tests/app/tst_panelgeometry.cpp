@@ -17,6 +17,7 @@ private Q_SLOTS:
     void resizeEdges();
     void popoverPlacement_data();
     void popoverPlacement();
+    void popoverShrinksToASmallScreen();
     void beakTipTouchesAnchor();
     void popoverMaskFollowsBeak();
 };
@@ -142,6 +143,18 @@ void TestPanelGeometry::popoverPlacement()
     QCOMPARE(layout.frame, frame);
     QVERIFY(QRect({}, frame.size()).contains(layout.content));
     QCOMPARE(layout.content.size(), QSize(390, 440));
+}
+
+void TestPanelGeometry::popoverShrinksToASmallScreen()
+{
+    const QRect laptop(0, 24, 1366, 744);
+    const PopoverLayout layout = popoverLayout(QRect(1300, 0, 20, 24), QSize(1000, 900), laptop);
+    QCOMPARE(layout.content.size(), QSize(1000, 744 - 2 * popoverBorder - popoverBeakHeight));
+    QVERIFY(laptop.contains(layout.frame));
+
+    const PopoverLayout tiny
+        = popoverLayout(QRect(100, 0, 20, 24), QSize(390, 440), QRect(0, 24, 320, 200));
+    QCOMPARE(tiny.content.size(), minimumPopoverContentSize);
 }
 
 void TestPanelGeometry::beakTipTouchesAnchor()
