@@ -32,8 +32,14 @@ namespace {
         contents.texts.reserve(contents.tabIDs.size());
         QByteArray scratch;
         for (const QUuid &id : std::as_const(contents.tabIDs)) {
-            std::optional<QString> text
-                = NoteFile::readText(DataDirectory::notePath(root, id), scratch);
+            const QString path = DataDirectory::notePath(root, id);
+            std::optional<QString> text = NoteFile::readText(path, scratch);
+            if (!text && QFile::exists(path)) {
+                qWarning("Tovanel: %s is not UTF-8 text; the note shows as empty and the file is "
+                         "kept",
+                    qUtf8Printable(path));
+                contents.unreadableNotes.insert(id);
+            }
             contents.texts.insert(id, text ? std::move(*text) : QString());
         }
     }

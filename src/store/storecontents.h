@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 
@@ -13,6 +14,9 @@ struct StoreContents {
     QHash<QUuid, qint64> colorIndices;
     QHash<QUuid, double> textSizes;
     QHash<QUuid, qint64> paperIndices;
+    // Tabs whose note file exists but did not read as text. They show as empty; the file is
+    // someone's data, so it is set aside before anything replaces or removes it.
+    QSet<QUuid> unreadableNotes;
 
     // Appends a tab with the colour that the fewest tabs use.
     void appendTab(const QUuid &id, const QString &text = {});

@@ -119,6 +119,7 @@ void TabsStore::close(const QUuid &id)
     changes.setFlag(Change::TextSizes, m_state.textSizes.remove(id));
     changes.setFlag(Change::PaperIndices, m_state.paperIndices.remove(id));
     m_dirtyNoteIDs.remove(id);
+    m_state.unreadableNotes.remove(id);
     m_reportedWriteFailures.remove(DataDirectory::notePath(m_rootDirectory, id));
     if (m_state.activeTabID == id) {
         m_state.activeTabID = m_state.tabIDs.at(qMin(position, m_state.tabIDs.size() - 1));
@@ -277,6 +278,9 @@ bool TabsStore::flushNote(const QUuid &id, AtomicFile::FolderSync folderSync)
     if (text == m_state.texts.constEnd()) {
         return true;
     }
+    if (!setAsideUnreadableNote(id)) {
+        return false;
+    }
     return writeFile(DataDirectory::notePath(m_rootDirectory, id), text->toUtf8(), folderSync);
 }
 
@@ -294,8 +298,30 @@ void TabsStore::persistManifest()
     (void)writeFile(DataDirectory::manifestPath(m_rootDirectory), ManifestCodec::encode(manifest));
 }
 
+bool TabsStore::setAsideUnreadableNote(const QUuid &id)
+{
+    if (!m_state.unreadableNotes.contains(id)) {
+        return true;
+    }
+    const QString source = DataDirectory::notePath(m_rootDirectory, id);
+    // A fresh name, so no later close can replace it; the archive does not list it.
+    const QString target = DataDirectory::trashPath(m_rootDirectory, QUuid::createUuid());
+    if (QFile::exists(source) && !QFile::rename(source, target)) {
+        qWarning("Tovanel: could not set aside %s; it is left as it is", qUtf8Printable(source));
+        return false;
+    }
+    qWarning("Tovanel: the unreadable note file %s is kept as %s", qUtf8Printable(source),
+        qUtf8Printable(target));
+    m_state.unreadableNotes.remove(id);
+    return true;
+}
+
 void TabsStore::moveNoteToTrash(const QUuid &id, bool noteFileIsCurrent)
 {
+    if (m_state.unreadableNotes.contains(id)) {
+        // It could not be set aside: leave it where it is rather than lose it.
+        return;
+    }
     const QString source = DataDirectory::notePath(m_rootDirectory, id);
     const QString text = m_state.texts.value(id);
     if (NoteText::isBlank(text)) {

@@ -125,6 +125,9 @@ private:
     void scheduleAutosave();
     [[nodiscard]] bool flushNote(const QUuid &id, AtomicFile::FolderSync folderSync);
     void persistManifest();
+    // Moves a note file that did not read as text into the trash folder, unchanged, before it is
+    // first replaced; false when it could not be moved and so must not be replaced.
+    [[nodiscard]] bool setAsideUnreadableNote(const QUuid &id);
     void moveNoteToTrash(const QUuid &id, bool noteFileIsCurrent);
     [[nodiscard]] bool writeToTrash(const QUuid &name, const QString &text);
     [[nodiscard]] bool writeFile(const QString &path, const QByteArray &bytes,

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void readOnlyNotesFolderKeepsTextsInMemory();
     void failedNoteWriteStaysDirtyAndIsReportedOnce();
     void destructionSavesPendingEdits();
+    void unreadableNoteFileIsSetAsideBeforeReplaced_data();
+    void unreadableNoteFileIsSetAsideBeforeReplaced();
 
 private:
     QString root() const { return m_dir->path(); }
@@ -541,6 +543,57 @@ void TestTabsStore::destructionSavesPendingEdits()
         store.setActiveText(QStringLiteral("last words"));
     }
     QCOMPARE(readBytes(noteFile(id)), QByteArray("last words"));
+}
+
+enum class Replacement { CloseAmongSeveral, Edit, EmptyOnlyTab };
+Q_DECLARE_METATYPE(Replacement)
+
+void TestTabsStore::unreadableNoteFileIsSetAsideBeforeReplaced_data()
+{
+    QTest::addColumn<int>("tabCount");
+    QTest::addColumn<Replacement>("replacement");
+    QTest::newRow("closed among several") << 2 << Replacement::CloseAmongSeveral;
+    QTest::newRow("edited") << 2 << Replacement::Edit;
+    QTest::newRow("only tab emptied") << 1 << Replacement::EmptyOnlyTab;
+}
+
+void TestTabsStore::unreadableNoteFileIsSetAsideBeforeReplaced()
+{
+    QFETCH(int, tabCount);
+    QFETCH(Replacement, replacement);
+    const Manifest manifest = manifestWithColors(QList<qint64>(tabCount, 0));
+    writeManifest(root(), manifest);
+    const QUuid id = manifest.active.value();
+    // Saved by another editor in Latin-1: not UTF-8, so it loads as an empty note.
+    const QByteArray latin1("caf\xe9 au lait, \xff\xfe");
+    writeBytes(noteFile(id), latin1);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is not UTF-8 text.*kept"));
+    TabsStore store(root());
+    QCOMPARE(store.text(id), QString());
+    store.flush();
+    QCOMPARE(readBytes(noteFile(id)), latin1);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unreadable note file .* is kept as"));
+    switch (replacement) {
+    case Replacement::CloseAmongSeveral:
+        store.close(id);
+        QVERIFY(!QFile::exists(noteFile(id)));
+        break;
+    case Replacement::Edit:
+        store.setActiveText(QStringLiteral("café"));
+        store.flush();
+        QCOMPARE(readBytes(noteFile(id)), QStringLiteral("café").toUtf8());
+        break;
+    case Replacement::EmptyOnlyTab:
+        store.close(id);
+        store.flush();
+        QCOMPARE(readBytes(noteFile(id)), QByteArray());
+        break;
+    }
+    const QStringList archived = filesIn(trashFolder());
+    QCOMPARE(archived.size(), 1);
+    QCOMPARE(readBytes(QDir(trashFolder()).filePath(archived.first())), latin1);
 }
 
 QTEST_GUILESS_MAIN(TestTabsStore)
