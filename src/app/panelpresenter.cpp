@@ -32,8 +32,8 @@ PanelPresenter::PanelPresenter(TabsStore *store, PopoverWindow *popover,
 
 PresentationState PanelPresenter::state() const
 {
-    return { m_detached->isVisible(), m_detached->isActiveWindow(), m_popover->isVisible(),
-        m_popover->isVisible() && m_popover->isOffscreen() };
+    return { m_detached->isVisible() || m_detachedHiddenWithApp, m_detached->isActiveWindow(),
+        m_popover->isVisible(), m_popover->isVisible() && m_popover->isOffscreen() };
 }
 
 void PanelPresenter::toggleFromTray()
@@ -62,6 +62,7 @@ void PanelPresenter::toggleFromHotkey()
     switch (hotkeyAction(state())) {
     case ToggleAction::HideDetached:
         m_detached->hide();
+        m_detachedHiddenWithApp = true;
         break;
     case ToggleAction::RaiseDetachedAndFocusEditor:
         raiseDetached(true);
@@ -83,6 +84,7 @@ void PanelPresenter::setPopoverAvailable(bool available) { m_popoverAvailable = 
 void PanelPresenter::showPopover()
 {
     if (m_popoverAvailable) {
+        m_detachedHiddenWithApp = false;
         m_popover->showAt(m_anchor(), m_size());
     } else {
         showDetached();
@@ -100,6 +102,7 @@ void PanelPresenter::showDetached()
 
 void PanelPresenter::raiseDetached(bool focusEditor)
 {
+    m_detachedHiddenWithApp = false;
     if (m_detached->isOffscreen()) {
         m_detached->centreOnScreen();
     }

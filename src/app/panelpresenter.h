@@ -46,4 +46,6 @@ private:
     std::function<QRect()> m_anchor;
     std::function<QSize()> m_size;
     bool m_popoverAvailable = true;
+    // The shortcut hid the window with the application; the next toggle brings it back.
+    bool m_detachedHiddenWithApp = false;
 };

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void popoverOpensUnderTheIconAtTheRememberedSize();
     void closingEitherPanelFlushes();
     void trayClickNeverHidesTheDetachedWindow();
+    void hotkeyHidesTheActiveDetachedWindowAndBringsItBack_data();
     void hotkeyHidesTheActiveDetachedWindowAndBringsItBack();
     void hotkeyOpensThePopoverWithTheEditorFocused();
     void offscreenDetachedWindowIsCentred();
@@ -102,17 +103,26 @@ void TestPanelPresenter::trayClickNeverHidesTheDetachedWindow()
     QVERIFY(!m_popover->isVisible());
 }
 
+void TestPanelPresenter::hotkeyHidesTheActiveDetachedWindowAndBringsItBack_data()
+{
+    QTest::addColumn<bool>("fromTray");
+    QTest::newRow("shortcut") << false;
+    QTest::newRow("tray click") << true;
+}
+
 void TestPanelPresenter::hotkeyHidesTheActiveDetachedWindowAndBringsItBack()
 {
+    QFETCH(bool, fromTray);
     m_presenter->showDetached();
     QVERIFY(QTest::qWaitForWindowActive(m_detached.get()));
+    const QRect place = m_detached->geometry();
     m_presenter->toggleFromHotkey();
     QVERIFY(!m_detached->isVisible());
-    // Hidden, the window is no longer visible: the shortcut now opens the popover.
-    m_presenter->toggleFromHotkey();
-    QVERIFY(m_popover->isVisible());
-    m_presenter->toggleFromHotkey();
+    // Hidden with the application, the window is what the next toggle shows, where it was.
+    fromTray ? m_presenter->toggleFromTray() : m_presenter->toggleFromHotkey();
+    QVERIFY(m_detached->isVisible());
     QVERIFY(!m_popover->isVisible());
+    QCOMPARE(m_detached->geometry(), place);
 }
 
 void TestPanelPresenter::hotkeyOpensThePopoverWithTheEditorFocused()

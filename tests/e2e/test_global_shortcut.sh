@@ -41,6 +41,10 @@ e2e_wait_for_file_content "$(active_note_file)" "Typed right after the shortcut 
 xdotool key ctrl+alt+k
 detached_hidden() { ! tovanel_window_geometry 390x440; }
 e2e_wait_until 3 detached_hidden
+# Hidden with the application, the window is what the next press shows again.
+xdotool key ctrl+alt+k
+e2e_wait_until 5 tovanel_window_geometry 390x440
+e2e_screenshot detached-back-from-shortcut
 
 # Started by --toggle, the panel waits for the tray to place the icon and opens at it.
 "$TOVANEL_BIN" --quit
