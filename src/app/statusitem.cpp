@@ -3,10 +3,10 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QSystemTrayIcon>
 
 namespace {
@@ -18,24 +18,25 @@ constexpr int placedPollMs = 50;
 constexpr int placedPolls = 20;
 const QString iconPath = QStringLiteral(":/icons/tovanel-tray.svg");
 
+// Read through the image plugin, so the SVG library is loaded only when the icon is drawn, after
+// a window shown at start, not by the dynamic loader before main.
 QIcon tintedIcon(const QColor &colour)
 {
-    QSvgRenderer renderer(iconPath);
-    if (!renderer.isValid()) {
-        return {};
-    }
     QIcon icon;
     const qreal ratio = qApp->devicePixelRatio();
     for (const int side : { 16, 22, 24, 32, 48 }) {
-        QPixmap pixmap(QSize(side, side) * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter, QRectF(0, 0, side, side));
+        QImageReader reader(iconPath, "svg");
+        reader.setScaledSize(QSize(side, side) * ratio);
+        QImage image = reader.read();
+        if (image.isNull()) {
+            return {};
+        }
+        image.setDevicePixelRatio(ratio);
+        QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(QRectF(0, 0, side, side), colour);
         painter.end();
-        icon.addPixmap(pixmap);
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     return icon;
 }
