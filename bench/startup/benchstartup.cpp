@@ -128,7 +128,8 @@ int main()
 {
     DesktopSession session;
     if (!session.isUp()) {
-        std::fprintf(stderr, "bench_startup: could not start Xvfb and icewm\n");
+        std::fprintf(
+            stderr, "bench_startup: no desktop to measure on: %s\n", session.failure().c_str());
         return 1;
     }
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;

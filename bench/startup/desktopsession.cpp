@@ -1,5 +1,6 @@
 #include "desktopsession.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -21,7 +23,12 @@ void silenceOutput()
     ::dup2(null, STDERR_FILENO);
 }
 
-// Xvfb writes the display number it chose to the pipe once it accepts clients.
+constexpr int startAttempts = 3;
+constexpr auto xvfbTimeout = std::chrono::seconds(15);
+constexpr auto selectionTimeout = std::chrono::seconds(20);
+
+// Xvfb writes the display number it chose to the pipe once it accepts clients; an empty display
+// means it failed or did not answer in time (a busy machine, or a lost race for a display).
 pid_t startXvfb(std::string &display)
 {
     int fds[2];
@@ -29,6 +36,11 @@ pid_t startXvfb(std::string &display)
         return -1;
     }
     const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return -1;
+    }
     if (pid == 0) {
         ::close(fds[0]);
         silenceOutput();
@@ -39,10 +51,29 @@ pid_t startXvfb(std::string &display)
     }
     ::close(fds[1]);
     char buffer[32] = {};
-    const ssize_t length = ::read(fds[0], buffer, sizeof buffer - 1);
+    pollfd entry { fds[0], POLLIN, 0 };
+    const int timeoutMs = int(std::chrono::milliseconds(xvfbTimeout).count());
+    const ssize_t length
+        = ::poll(&entry, 1, timeoutMs) == 1 ? ::read(fds[0], buffer, sizeof buffer - 1) : 0;
     ::close(fds[0]);
     display = length > 0 ? ":" + std::string(buffer, std::strcspn(buffer, "\n")) : std::string();
     return pid;
+}
+
+// Reaps the process, stopping it first if it still runs.
+std::string exitDescription(pid_t pid)
+{
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) != pid) {
+        stop(pid);
+        return "did not answer within " + std::to_string(xvfbTimeout.count()) + " s";
+    }
+    if (WIFEXITED(status)) {
+        return WEXITSTATUS(status) == 127
+            ? "could not be run (is it installed?)"
+            : "exited with status " + std::to_string(WEXITSTATUS(status));
+    }
+    return "was killed by signal " + std::to_string(WTERMSIG(status));
 }
 
 } // namespace
@@ -86,24 +117,55 @@ DesktopSession::DesktopSession()
         ::unsetenv(name);
     }
 
+    for (int attempt = 1; attempt <= startAttempts && !m_connection; ++attempt) {
+        if (attempt > 1) {
+            std::fprintf(stderr, "bench_startup: %s; trying again (%d of %d)\n", m_failure.c_str(),
+                attempt, startAttempts);
+            stopChildren();
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+        startDesktop();
+    }
+}
+
+void DesktopSession::startDesktop()
+{
     std::string display;
-    m_children.push_back(startXvfb(display));
-    if (display.empty()) {
+    const pid_t xvfb = startXvfb(display);
+    if (xvfb < 0) {
+        m_failure = "could not start Xvfb: " + std::string(std::strerror(errno));
         return;
     }
+    if (display.empty()) {
+        m_failure = "Xvfb " + exitDescription(xvfb);
+        return;
+    }
+    m_children.push_back(xvfb);
     ::setenv("DISPLAY", display.c_str(), 1);
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
+        m_failure = "could not connect to Xvfb on " + display;
         return;
     }
-    m_connection = connection;
     m_children.push_back(spawn("icewm"));
-    if (!waitForSelectionOwner("WM_S0") || !waitForSelectionOwner("_NET_SYSTEM_TRAY_S0")) {
-        std::fprintf(stderr, "bench_startup: icewm did not come up\n");
-        xcb_disconnect(m_connection);
-        m_connection = nullptr;
+    for (const char *selection : { "WM_S0", "_NET_SYSTEM_TRAY_S0" }) {
+        if (!waitForSelectionOwner(connection, selection)) {
+            m_failure = "icewm on " + display + " took no " + selection + " within "
+                + std::to_string(selectionTimeout.count()) + " s";
+            xcb_disconnect(connection);
+            return;
+        }
     }
+    m_connection = connection;
+}
+
+void DesktopSession::stopChildren()
+{
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
+        stop(*it);
+    }
+    m_children.clear();
 }
 
 DesktopSession::~DesktopSession()
@@ -111,9 +173,7 @@ DesktopSession::~DesktopSession()
     if (m_connection) {
         xcb_disconnect(m_connection);
     }
-    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
-        stop(*it);
-    }
+    stopChildren();
     std::filesystem::remove_all(m_runtime);
     std::filesystem::remove_all(m_folder);
 }
@@ -123,15 +183,19 @@ xcb_window_t DesktopSession::root() const
     return xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
 }
 
-bool DesktopSession::waitForSelectionOwner(const char *selection) const
+bool DesktopSession::waitForSelectionOwner(xcb_connection_t *connection, const char *selection)
 {
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(m_connection,
-        xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(selection)), selection), nullptr);
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(connection,
+        xcb_intern_atom(connection, 0, uint16_t(std::strlen(selection)), selection), nullptr);
+    if (!atom) {
+        return false;
+    }
     const xcb_atom_t name = atom->atom;
     std::free(atom);
-    for (int attempt = 0; attempt < 500; ++attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + selectionTimeout;
+    while (std::chrono::steady_clock::now() < deadline) {
         xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
-            m_connection, xcb_get_selection_owner(m_connection, name), nullptr);
+            connection, xcb_get_selection_owner(connection, name), nullptr);
         const bool owned = owner && owner->owner != xcb_window_t(XCB_WINDOW_NONE);
         std::free(owner);
         if (owned) {

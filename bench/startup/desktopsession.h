@@ -16,15 +16,20 @@ public:
     DesktopSession &operator=(const DesktopSession &) = delete;
 
     bool isUp() const { return m_connection != nullptr; }
+    // Why the desktop did not come up, after every attempt.
+    const std::string &failure() const { return m_failure; }
     xcb_connection_t *connection() const { return m_connection; }
     xcb_window_t root() const;
     const std::string &folder() const { return m_folder; }
 
 private:
-    bool waitForSelectionOwner(const char *selection) const;
+    void startDesktop();
+    void stopChildren();
+    static bool waitForSelectionOwner(xcb_connection_t *connection, const char *selection);
 
     std::string m_folder;
     std::string m_runtime;
+    std::string m_failure;
     std::vector<pid_t> m_children;
     xcb_connection_t *m_connection = nullptr;
 };
