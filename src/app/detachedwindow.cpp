@@ -68,9 +68,15 @@ void DetachedWindow::updateMask()
     }
 }
 
-void DetachedWindow::startMoveWithPointer() { PointerWindowDrag::startMove(this); }
+void DetachedWindow::startMoveWithPointer(const QPoint &pressedAt)
+{
+    PointerWindowDrag::startMove(this, pressedAt);
+}
 
-void DetachedWindow::continueMoveFromPopover() { PointerWindowDrag::startMoveByHand(this); }
+void DetachedWindow::continueMoveFromPopover(const QPoint &pressedAt)
+{
+    PointerWindowDrag::startMoveByHand(this, pressedAt);
+}
 
 void DetachedWindow::startResize(Qt::Edges edges, const QPoint &pointer)
 {

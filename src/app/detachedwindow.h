@@ -19,9 +19,9 @@ public:
     // Without a compositor the transparent corners would show black: cut them off instead.
     void setShapedByMask(bool shaped);
     // Follows the pointer that is pressing one of the content's drag handles.
-    void startMoveWithPointer();
+    void startMoveWithPointer(const QPoint &pressedAt);
     // Follows a pointer pressed on the popover this window has just replaced.
-    void continueMoveFromPopover();
+    void continueMoveFromPopover(const QPoint &pressedAt);
     void centreOnScreen();
     [[nodiscard]] bool isOffscreen() const;
 

@@ -114,7 +114,7 @@ void PanelPresenter::raiseDetached(bool focusEditor)
     }
 }
 
-void PanelPresenter::tearOff()
+void PanelPresenter::tearOff(const QPoint &pressedAt)
 {
     if (!m_popover->isVisible()) {
         return;
@@ -126,7 +126,7 @@ void PanelPresenter::tearOff()
     m_detached->show();
     m_detached->raise();
     m_detached->activateWindow();
-    m_detached->continueMoveFromPopover();
+    m_detached->continueMoveFromPopover(pressedAt);
 }
 
 void PanelPresenter::screensDidChange()

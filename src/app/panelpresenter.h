@@ -38,7 +38,7 @@ public:
 private:
     [[nodiscard]] PresentationState state() const;
     void raiseDetached(bool focusEditor);
-    void tearOff();
+    void tearOff(const QPoint &pressedAt);
 
     TabsStore *m_store;
     PopoverWindow *m_popover;

@@ -1,5 +1,7 @@
 #include "app/pointerwindowdrag.h"
 
+#include "platform/x11desktop.h"
+
 #include <QCursor>
 #include <QMouseEvent>
 #include <QWidget>
@@ -18,17 +20,27 @@ PointerWindowDrag::PointerWindowDrag(QWidget *window, Qt::Edges edges, const QPo
     window->grabMouse();
 }
 
-PointerWindowDrag *PointerWindowDrag::startMove(QWidget *window)
+static void putPressedPointUnderPointer(QWidget *window, const QPoint &pressedAt)
 {
-    QWindow *handle = window->windowHandle();
-    if (handle && handle->startSystemMove()) {
-        return nullptr;
-    }
-    return startMoveByHand(window);
+    window->move(window->pos() + QCursor::pos() - pressedAt);
 }
 
-PointerWindowDrag *PointerWindowDrag::startMoveByHand(QWidget *window)
+PointerWindowDrag *PointerWindowDrag::startMove(QWidget *window, const QPoint &pressedAt)
 {
+    // The window manager holds the window by the point under the pointer when it takes over.
+    putPressedPointUnderPointer(window, pressedAt);
+    QWindow *handle = window->windowHandle();
+    if (handle
+        && (X11Desktop::startMove(handle, QCursor::pos() * handle->devicePixelRatio())
+            || handle->startSystemMove())) {
+        return nullptr;
+    }
+    return new PointerWindowDrag(window, {}, QCursor::pos());
+}
+
+PointerWindowDrag *PointerWindowDrag::startMoveByHand(QWidget *window, const QPoint &pressedAt)
+{
+    putPressedPointUnderPointer(window, pressedAt);
     return new PointerWindowDrag(window, {}, QCursor::pos());
 }
 

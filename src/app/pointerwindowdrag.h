@@ -15,12 +15,14 @@ class PointerWindowDrag final : public QObject {
 
 public:
     // Both return the drag when it runs by hand (it deletes itself when done), null otherwise.
-    static PointerWindowDrag *startMove(QWidget *window);
+    // pressedAt: where the press happened, in global coordinates. The pointer has usually moved
+    // past the drag distance since; the window is moved first to put that point back under it.
+    static PointerWindowDrag *startMove(QWidget *window, const QPoint &pressedAt);
     // pointer: where the press that starts the resize happened, in global coordinates.
     static PointerWindowDrag *startResize(QWidget *window, Qt::Edges edges, const QPoint &pointer);
     // For a window just shown under a pointer pressed elsewhere: the window manager would not
     // know where on the window the pointer is.
-    static PointerWindowDrag *startMoveByHand(QWidget *window);
+    static PointerWindowDrag *startMoveByHand(QWidget *window, const QPoint &pressedAt);
 
 Q_SIGNALS:
     void finished();

@@ -18,6 +18,8 @@ namespace {
 constexpr quint32 allWorkspaces = 0xffffffff;
 constexpr quint32 netWmStateAdd = 1;
 constexpr quint32 sourceIsApplication = 1;
+constexpr quint32 moveResizeMove = 8;
+constexpr quint32 leftButton = 1;
 
 struct WindowTarget {
     xcb_connection_t *connection;
@@ -71,12 +73,11 @@ void askWindowManager(const WindowTarget &target, xcb_atom_t type, std::array<qu
         reinterpret_cast<const char *>(&message));
 }
 
-QList<xcb_atom_t> windowStates(const WindowTarget &target, xcb_atom_t netWmState)
+QList<xcb_atom_t> atomList(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property)
 {
     QList<xcb_atom_t> states;
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(target.connection,
-        xcb_get_property(target.connection, 0, target.window, netWmState, XCB_ATOM_ATOM, 0, 1024),
-        nullptr);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection,
+        xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024), nullptr);
     if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
         const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
         states = QList<xcb_atom_t>(
@@ -101,7 +102,7 @@ bool addStates(QWindow *window, Mapping mapping, std::initializer_list<QByteArra
         askWindowManager(*target, netWmState,
             { netWmStateAdd, added.value(0), added.value(1), sourceIsApplication, 0 });
     } else {
-        QList<xcb_atom_t> states = windowStates(*target, netWmState);
+        QList<xcb_atom_t> states = atomList(target->connection, target->window, netWmState);
         for (const xcb_atom_t atom : added) {
             if (!states.contains(atom)) {
                 states.append(atom);
@@ -214,6 +215,27 @@ bool compositorRunning()
 }
 
 bool keepOutOfTaskbar(QWindow *window) { return keep(window, skipTaskbarAndPager); }
+
+bool startMove(QWindow *window, const QPoint &globalPointer)
+{
+    const std::optional<WindowTarget> target = targetFor(window);
+    if (!target) {
+        return false;
+    }
+    const xcb_atom_t moveResize = x11Atom(target->connection, "_NET_WM_MOVERESIZE");
+    if (!atomList(
+            target->connection, rootOf(*target), x11Atom(target->connection, "_NET_SUPPORTED"))
+             .contains(moveResize)) {
+        return false;
+    }
+    // The window manager cannot take the pointer while the press keeps it grabbed for us.
+    xcb_ungrab_pointer(target->connection, XCB_CURRENT_TIME);
+    askWindowManager(*target, moveResize,
+        { quint32(globalPointer.x()), quint32(globalPointer.y()), moveResizeMove, leftButton,
+            sourceIsApplication });
+    xcb_flush(target->connection);
+    return true;
+}
 
 bool showOnAllWorkspaces(QWindow *window) { return keep(window, stickToAllWorkspaces); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+class QPoint;
 class QWindow;
 
 // What Tovanel asks of an X11 desktop beyond Qt. Outside X11 (Wayland, offscreen) these do
@@ -18,5 +19,10 @@ bool keepOutOfTaskbar(QWindow *window);
 
 // Shows the window on every workspace, from now on, like keepOutOfTaskbar.
 bool showOnAllWorkspaces(QWindow *window);
+
+// Hands the window to the window manager to move with the pressed left button, held by the point
+// under the pointer at globalPointer (device pixels). Qt's own hand-over reckons that point from
+// the last pointer event, which is wrong once the window has been moved since.
+bool startMove(QWindow *window, const QPoint &globalPointer);
 
 } // namespace X11Desktop

@@ -11,7 +11,8 @@ class TabsStore;
 // presentation) show here. Owns only transient view state.
 //
 // Signals: closeRequested when the panel's close button is clicked; windowDragStarted when the
-// pointer, pressed on a drag handle, has moved beyond the drag distance and is still pressed.
+// pointer, pressed on a drag handle at pressedAt (global), has moved beyond the drag distance and
+// is still pressed.
 class ContentView final : public QWidget {
     Q_OBJECT
 
@@ -28,7 +29,7 @@ public:
 
 Q_SIGNALS:
     void closeRequested();
-    void windowDragStarted();
+    void windowDragStarted(const QPoint &pressedAt);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -98,8 +98,9 @@ void PanelHandleStrip::mouseMoveEvent(QMouseEvent *event)
     }
     const QPoint moved = event->globalPosition().toPoint() - *m_pressPos;
     if (moved.manhattanLength() >= QApplication::startDragDistance()) {
+        const QPoint pressedAt = *m_pressPos;
         m_pressPos.reset();
-        Q_EMIT dragStarted();
+        Q_EMIT dragStarted(pressedAt);
     }
 }
 

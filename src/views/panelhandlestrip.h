@@ -19,8 +19,9 @@ public:
 
 Q_SIGNALS:
     void closeClicked();
-    // The pointer was pressed on the handle and moved beyond the drag distance, still pressed.
-    void dragStarted();
+    // The pointer was pressed on the handle at pressedAt (global) and moved beyond the drag
+    // distance, still pressed.
+    void dragStarted(const QPoint &pressedAt);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

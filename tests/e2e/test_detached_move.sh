@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Moved by its handle strip, the detached window keeps the point pressed under the pointer, the
+# way the pointer went before the drag began included.
+source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/tovanel.sh"
+
+e2e_start_desktop
+TOVANEL_START_DETACHED=1 start_tovanel
+e2e_wait_until 5 tovanel_window_geometry 390x440
+read -r x y _ _ <<<"$(tovanel_window_geometry 390x440)"
+
+# On the strip, clear of the close button; the first step alone passes the drag distance.
+press_x=$((x + 200)) press_y=$((y + 15))
+xdotool mousemove "$press_x" "$press_y" mousedown 1
+xdotool mousemove $((press_x + 30)) $((press_y + 20))
+for step in 1 2 3 4 5 6; do
+    xdotool mousemove $((press_x + 30 - step * 25)) $((press_y + 20 - step * 10))
+    sleep 0.05
+done
+xdotool mouseup 1
+expected="$((x - 120)) $((y - 40)) 390 440"
+moved_with_pointer() { [[ "$(tovanel_window_geometry 390x440)" == "$expected" ]]; }
+e2e_log "after the drag: $(tovanel_windows | tr '\n' ';') expected $expected"
+e2e_wait_until 5 moved_with_pointer
+e2e_screenshot moved-window
