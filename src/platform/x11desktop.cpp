@@ -35,15 +35,8 @@ std::optional<WindowTarget> targetFor(QWindow *window)
     return WindowTarget { connection, xcb_window_t(window->winId()) };
 }
 
-// A window being shown is known to be unmapped still; asking the server costs a round trip
-// before the first frame.
-enum class Mapping { Unmapped, AskServer };
-
-bool isMapped(const WindowTarget &target, Mapping mapping)
+bool isMapped(const WindowTarget &target)
 {
-    if (mapping == Mapping::Unmapped) {
-        return false;
-    }
     xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
         target.connection, xcb_get_window_attributes(target.connection, target.window), nullptr);
     const bool mapped = attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
@@ -87,7 +80,7 @@ QList<xcb_atom_t> atomList(xcb_connection_t *connection, xcb_window_t window, xc
     return states;
 }
 
-bool addStates(QWindow *window, Mapping mapping, std::initializer_list<QByteArrayView> names)
+bool addStates(QWindow *window, std::initializer_list<QByteArrayView> names)
 {
     const std::optional<WindowTarget> target = targetFor(window);
     if (!target) {
@@ -98,7 +91,7 @@ bool addStates(QWindow *window, Mapping mapping, std::initializer_list<QByteArra
     for (const QByteArrayView name : names) {
         added.append(x11Atom(target->connection, name));
     }
-    if (isMapped(*target, mapping)) {
+    if (isMapped(*target)) {
         askWindowManager(*target, netWmState,
             { netWmStateAdd, added.value(0), added.value(1), sourceIsApplication, 0 });
     } else {
@@ -115,19 +108,19 @@ bool addStates(QWindow *window, Mapping mapping, std::initializer_list<QByteArra
     return true;
 }
 
-void skipTaskbarAndPager(QWindow *window, Mapping mapping)
+void skipTaskbarAndPager(QWindow *window)
 {
-    addStates(window, mapping, { "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER" });
+    addStates(window, { "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER" });
 }
 
-void stickToAllWorkspaces(QWindow *window, Mapping mapping)
+void stickToAllWorkspaces(QWindow *window)
 {
-    if (!addStates(window, mapping, { "_NET_WM_STATE_STICKY" })) {
+    if (!addStates(window, { "_NET_WM_STATE_STICKY" })) {
         return;
     }
     const WindowTarget target = *targetFor(window);
     const xcb_atom_t netWmDesktop = x11Atom(target.connection, "_NET_WM_DESKTOP");
-    if (isMapped(target, mapping)) {
+    if (isMapped(target)) {
         askWindowManager(target, netWmDesktop, { allWorkspaces, sourceIsApplication, 0, 0, 0 });
     } else {
         xcb_change_property(target.connection, XCB_PROP_MODE_REPLACE, target.window, netWmDesktop,
@@ -136,59 +129,50 @@ void stickToAllWorkspaces(QWindow *window, Mapping mapping)
     xcb_flush(target.connection);
 }
 
-using Hint = void (*)(QWindow *, Mapping);
-
-// Applies a hint now (a hidden window gets it when shown) and on every later show, twice: before
-// the window is mapped (a property Qt merges into what it writes) and once it is exposed (a request
-// to the window manager). Window managers drop the state of a hidden window, sometimes only after
-// it is shown again.
+// Applies a hint now and on every later show, twice: before the window is mapped (a property
+// Qt merges into what it writes) and once it is exposed (a request to the window manager).
+// Window managers drop the state of a hidden window, sometimes only after it is shown again.
 class HintKeeper final : public QObject {
 public:
-    HintKeeper(QWindow *window, Hint apply)
+    HintKeeper(QWindow *window, void (*apply)(QWindow *))
         : QObject(window)
         , m_apply(apply)
     {
         window->installEventFilter(this);
-        applyIfVisible(window);
-    }
-
-    void applyIfVisible(QWindow *window)
-    {
-        if (window->isVisible()) {
-            m_apply(window, Mapping::AskServer);
-            m_awaitingExpose = true;
-        }
+        m_apply(window);
+        m_awaitingExpose = window->isVisible();
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *window = static_cast<QWindow *>(watched);
         if (event->type() == QEvent::Show) {
-            m_apply(window, Mapping::Unmapped);
+            m_apply(window);
             m_awaitingExpose = true;
         } else if (event->type() == QEvent::Expose && m_awaitingExpose && window->isExposed()) {
             m_awaitingExpose = false;
-            m_apply(window, Mapping::AskServer);
+            m_apply(window);
         }
         return false;
     }
 
-    bool keeps(Hint apply) const { return m_apply == apply; }
+    bool keeps(void (*apply)(QWindow *)) const { return m_apply == apply; }
 
 private:
-    Hint m_apply;
+    void (*m_apply)(QWindow *);
     bool m_awaitingExpose = false;
 };
 
 // A later call for the same window and hint applies it once more instead of adding a keeper.
-bool keep(QWindow *window, Hint apply)
+bool keep(QWindow *window, void (*apply)(QWindow *))
 {
     if (!targetFor(window)) {
         return false;
     }
     for (QObject *child : window->children()) {
-        if (auto *keeper = dynamic_cast<HintKeeper *>(child); keeper && keeper->keeps(apply)) {
-            keeper->applyIfVisible(window);
+        if (const auto *keeper = dynamic_cast<HintKeeper *>(child);
+            keeper && keeper->keeps(apply)) {
+            apply(window);
             return true;
         }
     }

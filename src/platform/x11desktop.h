@@ -12,9 +12,9 @@ namespace X11Desktop {
 bool compositorRunning();
 
 // Keeps the window out of the taskbar and the pager (window switcher), from now on: once is
-// enough, before or after the window is first shown; a later call on a shown window sets the state
-// once more (a hidden one gets it when shown). Window managers drop the state when a window is
-// hidden, so it is set again on every show, before mapping and once more when mapped.
+// enough, before or after the window is first shown; a later call sets the state once more. Window
+// managers drop the state when a window is hidden, so it is set again on every show, before mapping
+// and once more when mapped.
 bool keepOutOfTaskbar(QWindow *window);
 
 // Shows the window on every workspace, from now on, like keepOutOfTaskbar.
