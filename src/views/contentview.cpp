@@ -2,6 +2,7 @@
 
 #include "app/panelgeometry.h"
 #include "app/paperchrome.h"
+#include "app/endinset.h"
 #include "app/thinscroller.h"
 #include "store/tabsstore.h"
 #include "views/colors.h"
@@ -31,6 +32,7 @@ QPlainTextEdit *makeEditor(QWidget *parent)
     editor->setAccessibleName(QStringLiteral("Note"));
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     new ThinScroller(editor);
+    keepBottomInsetInView(editor);
     return editor;
 }
 

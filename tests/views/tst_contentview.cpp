@@ -2,6 +2,7 @@
 #include "views/contentview.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,6 +18,8 @@ private Q_SLOTS:
     void textSizeFollowsTheTab();
     void focusRequestFocusesTheEditor();
     void caretAtStart();
+    void textKeepsItsInsetAtBothEnds_data();
+    void textKeepsItsInsetAtBothEnds();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -110,6 +113,64 @@ void TestContentView::caretAtStart()
     view.editor()->setTextCursor(cursor);
     view.focusEditorAtStart();
     QVERIFY(view.isCaretAtStart());
+}
+
+void TestContentView::textKeepsItsInsetAtBothEnds_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("textSize");
+    QTest::addColumn<QString>("line");
+    const QString wrapping = QStringLiteral("of a long note with words enough to wrap at the edge");
+    // Heights a line apart and between, so the end does not fall on a whole line by chance.
+    for (const int height : { 460, 467, 473, 480 }) {
+        for (const int textSize : { 13, 20 }) {
+            QTest::addRow("%d px high, %d pt", height, textSize) << height << textSize << QString();
+        }
+        QTest::addRow("%d px high, wrapped lines", height) << height << 13 << wrapping;
+    }
+}
+
+// Scrolled to the end by the bar or by the caret, the inset below the last line is in view (to a
+// pixel of rounding); the editor scrolls by lines, so up to a line more is left when the height
+// has no room for one more.
+void TestContentView::textKeepsItsInsetAtBothEnds()
+{
+    QFETCH(int, height);
+    QFETCH(int, textSize);
+    QFETCH(QString, line);
+    ContentView view(m_store.get(), true);
+    view.resize(390, height);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QPlainTextEdit *editor = view.editor();
+    QFont font = editor->font();
+    font.setPointSize(textSize);
+    editor->setFont(font);
+    QStringList lines;
+    for (int number = 1; number <= 300; ++number) {
+        lines << QStringLiteral("line %1 %2").arg(number).arg(line);
+    }
+    m_store->setActiveText(lines.join(QLatin1Char('\n')));
+    const int inset = 20;
+    const int lineSpacing = QFontMetrics(font).lineSpacing();
+    QScrollBar *bar = editor->verticalScrollBar();
+    const auto gapBelowCaret
+        = [editor] { return editor->viewport()->height() - 1 - editor->cursorRect().bottom(); };
+    QTRY_COMPARE(editor->cursorRect().top(), inset);
+
+    QTextCursor cursor = editor->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    editor->setTextCursor(cursor);
+    bar->setValue(bar->maximum());
+    QTRY_VERIFY2(gapBelowCaret() >= inset - 1 && gapBelowCaret() < inset + lineSpacing,
+        qPrintable(QStringLiteral("by the bar: %1").arg(gapBelowCaret())));
+
+    bar->setValue(0);
+    QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    QTRY_VERIFY2(gapBelowCaret() >= inset - 1 && gapBelowCaret() < inset + lineSpacing,
+        qPrintable(QStringLiteral("by the caret: %1").arg(gapBelowCaret())));
+    QCOMPARE(bar->value(), bar->maximum());
 }
 
 QTEST_MAIN(TestContentView)
