@@ -4,6 +4,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -38,6 +39,23 @@ QRect centredFrame(const QSize &size, const QRect &available)
 
 Qt::Edges resizeEdgesAt(const QPoint &pos, const QSize &size)
 {
+    // A corner grabs both edges along its whole rounding, a band as wide as an edge's grip inside
+    // the arc: a window cut to its rounded shape keeps next to nothing of a square corner grip,
+    // and the band leaves the close button near the corner its clicks.
+    const qreal radius = detachedCornerRadius;
+    const bool nearLeft = pos.x() < radius;
+    const bool nearRight = pos.x() >= size.width() - radius;
+    const bool nearTop = pos.y() < radius;
+    const bool nearBottom = pos.y() >= size.height() - radius;
+    if ((nearLeft || nearRight) && (nearTop || nearBottom)) {
+        const QPointF centre(
+            nearLeft ? radius : size.width() - radius, nearTop ? radius : size.height() - radius);
+        const QPointF offset = QPointF(pos) + QPointF(0.5, 0.5) - centre;
+        if (std::hypot(offset.x(), offset.y()) < radius - resizeGrip) {
+            return {};
+        }
+        return (nearLeft ? Qt::LeftEdge : Qt::RightEdge) | (nearTop ? Qt::TopEdge : Qt::BottomEdge);
+    }
     Qt::Edges edges;
     if (pos.x() < resizeGrip) {
         edges |= Qt::LeftEdge;

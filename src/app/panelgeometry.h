@@ -22,7 +22,8 @@ inline constexpr qreal detachedCornerRadius = 14;
 // area's top left.
 [[nodiscard]] QRect centredFrame(const QSize &size, const QRect &available);
 
-// The edges a press at pos grabs for resizing a window of the given size; corners grab two.
+// The edges a press at pos grabs for resizing a window of the given size; the rounded corners of
+// the detached window grab two.
 [[nodiscard]] Qt::Edges resizeEdgesAt(const QPoint &pos, const QSize &size);
 
 // The outline of a rounded window, and the region a window without a compositor keeps.

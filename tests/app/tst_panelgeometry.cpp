@@ -15,6 +15,7 @@ private Q_SLOTS:
     void centring();
     void resizeEdges_data();
     void resizeEdges();
+    void cornerGripsLieInsideTheShape();
     void popoverPlacement_data();
     void popoverPlacement();
     void popoverShrinksToASmallScreen();
@@ -102,6 +103,15 @@ void TestPanelGeometry::resizeEdges_data()
     QTest::newRow("bottom") << QPoint(200, 438) << int(Qt::BottomEdge);
     QTest::newRow("top left corner") << QPoint(1, 1) << int(Qt::TopEdge | Qt::LeftEdge);
     QTest::newRow("bottom right corner") << QPoint(389, 439) << int(Qt::BottomEdge | Qt::RightEdge);
+    QTest::newRow("inside the bottom right rounding")
+        << QPoint(384, 434) << int(Qt::BottomEdge | Qt::RightEdge);
+    QTest::newRow("right edge along the rounding")
+        << QPoint(388, 428) << int(Qt::BottomEdge | Qt::RightEdge);
+    QTest::newRow("inside the top right rounding")
+        << QPoint(383, 6) << int(Qt::TopEdge | Qt::RightEdge);
+    QTest::newRow("bottom edge past the rounding") << QPoint(375, 438) << int(Qt::BottomEdge);
+    QTest::newRow("past the rounding, off the edges") << QPoint(370, 425) << 0;
+    QTest::newRow("inside the arc, off its band") << QPoint(10, 10) << 0;
 }
 
 void TestPanelGeometry::resizeEdges()
@@ -109,6 +119,25 @@ void TestPanelGeometry::resizeEdges()
     QFETCH(QPoint, pos);
     QFETCH(int, edges);
     QCOMPARE(int(resizeEdgesAt(pos, QSize(390, 440))), edges);
+}
+
+// Cut to its rounded shape without a compositor, the window must still offer each corner's
+// diagonal grip over an area a pointer can find, not a pixel or two.
+void TestPanelGeometry::cornerGripsLieInsideTheShape()
+{
+    const QSize size(390, 440);
+    const QRegion shape = shapeMask(roundedWindowPath(size, detachedCornerRadius));
+    for (const Qt::Edges corner : { Qt::TopEdge | Qt::LeftEdge, Qt::TopEdge | Qt::RightEdge,
+             Qt::BottomEdge | Qt::LeftEdge, Qt::BottomEdge | Qt::RightEdge }) {
+        int grip = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                grip += shape.contains(QPoint(x, y)) && resizeEdgesAt({ x, y }, size) == corner;
+            }
+        }
+        QVERIFY2(grip >= 60,
+            qPrintable(QStringLiteral("%1 px at corner %2").arg(grip).arg(int(corner))));
+    }
 }
 
 void TestPanelGeometry::popoverPlacement_data()

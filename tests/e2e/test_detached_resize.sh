@@ -11,10 +11,10 @@ TOVANEL_START_DETACHED=1 start_tovanel
 e2e_wait_until 5 tovanel_window_geometry 390x440
 read -r x y w h <<<"$(tovanel_window_geometry 390x440)"
 
-# Just inside the rounded corner, within the resize grip.
-xdotool mousemove $((x + w - 5)) $((y + h - 5)) mousedown 1
+# Without a compositor the window is cut to its rounded shape: the corner grip lies along the arc.
+xdotool mousemove $((x + w - 8)) $((y + h - 8)) mousedown 1
 for step in 1 2 3 4 5 6; do
-    xdotool mousemove $((x + w - 5 + step * 35)) $((y + h - 5 + step * 10))
+    xdotool mousemove $((x + w - 8 + step * 35)) $((y + h - 8 + step * 10))
     sleep 0.05
 done
 xdotool mouseup 1
