@@ -23,3 +23,9 @@ moved_with_pointer() { [[ "$(tovanel_window_geometry 390x440)" == "$expected" ]]
 e2e_log "after the drag: $(tovanel_windows | tr '\n' ';') expected $expected"
 e2e_wait_until 5 moved_with_pointer
 e2e_screenshot moved-window
+
+# The window manager gave the pointer back: the next click lands, on the close button.
+read -r x y _ _ <<<"$(tovanel_window_geometry 390x440)"
+xdotool mousemove $((x + 20)) $((y + 20)) click 1
+detached_hidden() { ! tovanel_window_geometry 390x440; }
+e2e_wait_until 3 detached_hidden
