@@ -1,0 +1,93 @@
+#include "app/launch.h"
+
+#include "app/appdelegate.h"
+#include "platform/commandline.h"
+#include "platform/displaycheck.h"
+#include "store/datadirectory.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace {
+
+int fail(const QString &message)
+{
+    QTextStream(stderr) << "tovanel: " << message << '\n';
+    return 1;
+}
+
+void carryOut(AppDelegate &delegate, const InstanceRequest &request)
+{
+    // Qt's Wayland backend hands this token to the compositor with the next activation.
+    if (!request.activationToken.isEmpty() && QGuiApplication::platformName() == u"wayland") {
+        qputenv("XDG_ACTIVATION_TOKEN", request.activationToken.toUtf8());
+    }
+    switch (request.command) {
+    case InstanceCommand::Start:
+        break;
+    case InstanceCommand::Toggle:
+        delegate.toggleFromHotkey();
+        break;
+    case InstanceCommand::Show:
+        delegate.showPanel();
+        break;
+    case InstanceCommand::Quit:
+        delegate.quit();
+        break;
+    }
+}
+
+} // namespace
+
+Launch::Launch(int argc, char *argv[])
+{
+    const CommandLine commandLine = parseCommandLine(commandLineArguments(argc, argv));
+    m_answer = answerWithoutStarting(commandLine);
+    if (!m_answer) {
+        m_request = { instanceCommand(*commandLine.action), activationTokenFromEnvironment() };
+    }
+}
+
+std::optional<int> Launch::finishBeforeStart()
+{
+    if (m_answer) {
+        return m_answer;
+    }
+    m_instance.emplace(DataDirectory::resolve());
+    switch (m_instance->forward(m_request)) {
+    case ForwardResult::Delivered:
+        return 0;
+    case ForwardResult::NoAnswer:
+        return fail(QStringLiteral("Tovanel is running but does not answer"));
+    case ForwardResult::NotRunning:
+        break;
+    }
+    if (m_request.command == InstanceCommand::Quit) {
+        return 0;
+    }
+    return reportMissingDisplay();
+}
+
+std::optional<int> Launch::claimDataDirectory()
+{
+    switch (m_instance->claim(m_request)) {
+    case SingleInstance::Claim::Forwarded:
+        return 0;
+    case SingleInstance::Claim::Failed:
+        return fail(m_instance->errorString());
+    case SingleInstance::Claim::Primary:
+        break;
+    }
+    m_quitSignals.emplace();
+    QObject::connect(&*m_quitSignals, &QuitSignals::received, qApp, &QCoreApplication::quit);
+    return std::nullopt;
+}
+
+void Launch::serve(AppDelegate &delegate)
+{
+    QObject::connect(&*m_instance, &SingleInstance::requestReceived, &delegate,
+        [&delegate](const InstanceRequest &received) { carryOut(delegate, received); });
+    if (m_request.command != InstanceCommand::Start) {
+        carryOut(delegate, m_request);
+    }
+}
