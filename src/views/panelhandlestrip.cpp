@@ -87,21 +87,15 @@ void PanelHandleStrip::paintEvent(QPaintEvent *)
 void PanelHandleStrip::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        m_pressPos = event->globalPosition().toPoint();
+        m_drag.press(event->globalPosition().toPoint());
     }
 }
 
 void PanelHandleStrip::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_pressPos) {
-        return;
-    }
-    const QPoint moved = event->globalPosition().toPoint() - *m_pressPos;
-    if (moved.manhattanLength() >= QApplication::startDragDistance()) {
-        const QPoint pressedAt = *m_pressPos;
-        m_pressPos.reset();
-        Q_EMIT dragStarted(pressedAt);
+    if (const auto pressedAt = m_drag.move(event->globalPosition().toPoint())) {
+        Q_EMIT dragStarted(*pressedAt);
     }
 }
 
-void PanelHandleStrip::mouseReleaseEvent(QMouseEvent *) { m_pressPos.reset(); }
+void PanelHandleStrip::mouseReleaseEvent(QMouseEvent *) { m_drag.release(); }

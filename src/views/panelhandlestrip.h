@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "views/windowdraghandle.h"
 
-#include <optional>
+#include <QWidget>
 
 // The 40 px strip along the top of a note panel, holding the panel's close button; the rest of it
 // is a handle by which the panel is dragged. The tab chips will live here.
@@ -30,6 +30,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    std::optional<QPoint> m_pressPos;
+    WindowDragHandle m_drag;
     qreal m_cornerRadius = 0;
 };
