@@ -11,7 +11,7 @@
 #include "platform/qsettingspreferences.h"
 #include "platform/x11desktop.h"
 #include "settings/appsettings.h"
-#include "settings/hotkeymanager.h"
+#include "platform/hotkeymanager.h"
 #include "store/archivemodel.h"
 #include "store/tabsstore.h"
 #include "text/searchmodel.h"

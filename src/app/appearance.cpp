@@ -1,6 +1,6 @@
 #include "app/appearance.h"
 
-#include "app/paperchrome.h"
+#include "views/paperchrome.h"
 #include "app/popoverwindow.h"
 #include "settings/appsettings.h"
 #include "store/tabsstore.h"

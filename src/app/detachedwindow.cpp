@@ -4,6 +4,7 @@
 #include "app/pointerwindowdrag.h"
 #include "app/screenareas.h"
 #include "platform/x11desktop.h"
+#include "views/roundedwindow.h"
 
 #include <QApplication>
 #include <QMouseEvent>

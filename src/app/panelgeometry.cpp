@@ -1,7 +1,5 @@
 #include "app/panelgeometry.h"
-
-#include <QPolygon>
-#include <QRegion>
+#include "views/roundedwindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,16 +66,4 @@ Qt::Edges resizeEdgesAt(const QPoint &pos, const QSize &size)
         edges |= Qt::BottomEdge;
     }
     return edges;
-}
-
-QPainterPath roundedWindowPath(const QSize &size, qreal radius)
-{
-    QPainterPath path;
-    path.addRoundedRect(QRectF({}, size), radius, radius);
-    return path;
-}
-
-QRegion shapeMask(const QPainterPath &outline)
-{
-    return QRegion(outline.toFillPolygon().toPolygon(), Qt::WindingFill);
 }

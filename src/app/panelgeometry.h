@@ -1,14 +1,12 @@
 #pragma once
 
 #include <QList>
-#include <QPainterPath>
 #include <QRect>
 #include <QSize>
 
 // Where the two note panels go on screen and what shape they have. Pure, in logical pixels.
 
 inline constexpr QSize defaultPanelSize { 390, 440 };
-inline constexpr qreal detachedCornerRadius = 14;
 
 // The stored size when both values are positive, otherwise the default: one bad value discards
 // both.
@@ -25,7 +23,3 @@ inline constexpr qreal detachedCornerRadius = 14;
 // The edges a press at pos grabs for resizing a window of the given size; the rounded corners of
 // the detached window grab two.
 [[nodiscard]] Qt::Edges resizeEdgesAt(const QPoint &pos, const QSize &size);
-
-// The outline of a rounded window, and the region a window without a compositor keeps.
-[[nodiscard]] QPainterPath roundedWindowPath(const QSize &size, qreal radius);
-[[nodiscard]] QRegion shapeMask(const QPainterPath &outline);

@@ -1,8 +1,9 @@
 #include "app/popoverwindow.h"
 
 #include "app/panelgeometry.h"
-#include "app/paperchrome.h"
+#include "views/paperchrome.h"
 #include "app/screenareas.h"
+#include "views/roundedwindow.h"
 
 #include <QGuiApplication>
 #include <QHideEvent>

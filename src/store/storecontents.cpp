@@ -1,6 +1,6 @@
 #include "store/storecontents.h"
 
-#include "views/palette.h"
+#include "store/palette.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include "store/notearchive.h"
 #include "store/noteloader.h"
 #include "store/notetext.h"
-#include "views/palette.h"
+#include "store/palette.h"
 
 #include <QDir>
 #include <QFile>

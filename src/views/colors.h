@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/palette.h"
+#include "store/palette.h"
 
 #include <QColor>
 

@@ -1,9 +1,9 @@
 #include "views/contentview.h"
 
-#include "app/panelgeometry.h"
-#include "app/paperchrome.h"
-#include "app/endinset.h"
-#include "app/thinscroller.h"
+#include "views/roundedwindow.h"
+#include "views/paperchrome.h"
+#include "views/endinset.h"
+#include "views/thinscroller.h"
 #include "store/tabsstore.h"
 #include "views/colors.h"
 #include "views/panelhandlestrip.h"

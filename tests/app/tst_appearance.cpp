@@ -1,5 +1,5 @@
 #include "app/appearance.h"
-#include "app/paperchrome.h"
+#include "views/paperchrome.h"
 #include "app/popoverwindow.h"
 #include "platform/qsettingspreferences.h"
 #include "settings/appsettings.h"

@@ -1,4 +1,5 @@
 #include "app/panelgeometry.h"
+#include "views/roundedwindow.h"
 #include "app/popoverlayout.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "settings/hotkeymanager.h"
+#include "platform/hotkeymanager.h"
 #include "settings/keycodetable.h"
 
 #include "x11testclient.h"

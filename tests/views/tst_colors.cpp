@@ -1,5 +1,5 @@
 #include "views/colors.h"
-#include "views/palette.h"
+#include "store/palette.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "app/paperchrome.h"
+#include "views/paperchrome.h"
 #include "views/colors.h"
 
 #include <QtTest>

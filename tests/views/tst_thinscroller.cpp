@@ -1,4 +1,4 @@
-#include "app/thinscroller.h"
+#include "views/thinscroller.h"
 
 #include <QPlainTextEdit>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "settings/hotkeymanager.h"
+#include "platform/hotkeymanager.h"
 
 #include "platform/x11keygrab.h"
 #include "settings/keycodetable.h"

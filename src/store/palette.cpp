@@ -1,4 +1,4 @@
-#include "views/palette.h"
+#include "store/palette.h"
 
 namespace Palette {
 

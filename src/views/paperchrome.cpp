@@ -1,7 +1,7 @@
-#include "app/paperchrome.h"
+#include "views/paperchrome.h"
 
 #include "views/colors.h"
-#include "views/palette.h"
+#include "store/palette.h"
 
 namespace {
 

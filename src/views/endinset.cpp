@@ -1,4 +1,4 @@
-#include "app/endinset.h"
+#include "views/endinset.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
