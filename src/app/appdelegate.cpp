@@ -8,14 +8,16 @@
 #include "app/popoverwindow.h"
 #include "app/statusitem.h"
 #include "app/windowkeymonitor.h"
+#include "platform/hotkeymanager.h"
 #include "platform/qsettingspreferences.h"
 #include "platform/x11desktop.h"
 #include "settings/appsettings.h"
-#include "platform/hotkeymanager.h"
 #include "store/archivemodel.h"
 #include "store/tabsstore.h"
 #include "text/searchmodel.h"
 #include "views/contentview.h"
+#include "views/notedocuments.h"
+#include "views/notemodels.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -51,17 +53,17 @@ void AppDelegate::start()
     connect(qApp, &QGuiApplication::commitDataRequest, m_store.get(), &TabsStore::flush);
 
     buildPanels();
-    m_appearance = new Appearance(m_settings, m_store.get(), m_popover.get(),
-        { m_popover.get(), m_detached.get() }, { m_popoverContent, m_detachedContent }, this);
+    m_appearance = new Appearance(
+        m_settings, m_store.get(), m_popover.get(), { m_popoverPanel, m_detachedPanel }, this);
     m_appearance->apply();
     registerGlobalShortcut();
     createStatusItem();
     observeScreens();
-    m_keyMonitor = new WindowKeyMonitor(m_store.get(), m_search, m_archive, m_settings, this);
+    m_keyMonitor = new WindowKeyMonitor(models(), this);
     connect(
         m_keyMonitor, &WindowKeyMonitor::globalShortcutTyped, this, &AppDelegate::toggleFromHotkey);
-    m_keyMonitor->watch(m_popover.get(), m_popoverContent);
-    m_keyMonitor->watch(m_detached.get(), m_detachedContent);
+    m_keyMonitor->watch(m_popoverPanel);
+    m_keyMonitor->watch(m_detachedPanel);
 
     // Without a tray the detached window is the only way to the notes.
     if (startDetachedRequested() || !StatusItem::isTrayAvailable()) {
@@ -69,12 +71,17 @@ void AppDelegate::start()
     }
 }
 
+NoteModels AppDelegate::models() const { return { *m_store, *m_search, *m_archive, *m_settings }; }
+
 void AppDelegate::buildPanels()
 {
-    m_popoverContent = new ContentView(m_store.get(), false);
-    m_popover = std::make_unique<PopoverWindow>(m_popoverContent);
-    m_detachedContent = new ContentView(m_store.get(), true);
-    m_detached = std::make_unique<DetachedWindow>(m_detachedContent, rememberedSize());
+    m_documents = std::make_unique<NoteDocuments>(*m_store);
+    auto *popoverContent = new ContentView(models(), *m_documents, Presentation::Popover);
+    m_popover = std::make_unique<PopoverWindow>(popoverContent);
+    m_popoverPanel = { m_popover.get(), popoverContent };
+    auto *detachedContent = new ContentView(models(), *m_documents, Presentation::Detached);
+    m_detached = std::make_unique<DetachedWindow>(detachedContent, rememberedSize());
+    m_detachedPanel = { m_detached.get(), detachedContent };
     // Without a compositor, transparent corners would be painted black.
     const bool shaped = !X11Desktop::compositorRunning();
     m_popover->setShapedByMask(shaped);
@@ -84,7 +91,7 @@ void AppDelegate::buildPanels()
     m_mainMenu->attachTo(m_detached.get());
 
     m_presenter = new PanelPresenter(
-        m_store.get(), m_popover.get(), m_popoverContent, m_detached.get(), m_detachedContent,
+        m_store.get(), m_popoverPanel, m_detachedPanel,
         [this] { return m_statusItem ? m_statusItem->anchor() : QRect(); },
         [this] { return rememberedSize(); }, this);
     // Wayland places a popup only next to a window of its own, never under a tray icon.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/notepanel.h"
+
 #include <QObject>
 
 #include <memory>
@@ -7,10 +9,11 @@
 class AppSettings;
 class ArchiveModel;
 class Appearance;
-class ContentView;
 class DetachedWindow;
 class HotkeyManager;
 class MainMenu;
+class NoteDocuments;
+struct NoteModels;
 class PanelPresenter;
 class PopoverWindow;
 class SearchModel;
@@ -40,6 +43,7 @@ public:
     void quit();
 
 private:
+    [[nodiscard]] NoteModels models() const;
     void buildPanels();
     void registerGlobalShortcut();
     void createStatusItem();
@@ -54,11 +58,12 @@ private:
     HotkeyManager *m_hotkeyManager;
     std::unique_ptr<TabsStore> m_store;
     MainMenu *m_mainMenu = nullptr;
-    ContentView *m_popoverContent = nullptr;
-    ContentView *m_detachedContent = nullptr;
-    // Windows go before the store they show.
+    // Windows go before the documents and the store they show.
+    std::unique_ptr<NoteDocuments> m_documents;
     std::unique_ptr<PopoverWindow> m_popover;
     std::unique_ptr<DetachedWindow> m_detached;
+    NotePanel<PopoverWindow> m_popoverPanel;
+    NotePanel<DetachedWindow> m_detachedPanel;
     std::unique_ptr<QWidget> m_settingsWindow;
     PanelPresenter *m_presenter = nullptr;
     Appearance *m_appearance = nullptr;

@@ -1,10 +1,10 @@
 #include "app/appearance.h"
 
-#include "views/paperchrome.h"
 #include "app/popoverwindow.h"
 #include "settings/appsettings.h"
 #include "store/tabsstore.h"
 #include "views/contentview.h"
+#include "views/paperchrome.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -28,13 +28,12 @@ QPalette lightPalette()
 } // namespace
 
 Appearance::Appearance(AppSettings *settings, TabsStore *store, PopoverWindow *popover,
-    QList<QWidget *> windows, QList<ContentView *> contents, QObject *parent)
+    QList<NotePanel<>> panels, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_store(store)
     , m_popover(popover)
-    , m_windows(std::move(windows))
-    , m_contents(std::move(contents))
+    , m_panels(std::move(panels))
 {
     // Queued, so the colour is read once the store has finished its change.
     connect(store, &TabsStore::activeTabIDChanged, this, &Appearance::recolourChrome,
@@ -47,11 +46,9 @@ Appearance::Appearance(AppSettings *settings, TabsStore *store, PopoverWindow *p
 void Appearance::apply()
 {
     const bool light = m_settings->backgroundStyle() == AppSettings::BackgroundStyle::Light;
-    for (QWidget *window : std::as_const(m_windows)) {
-        window->setPalette(light ? lightPalette() : QPalette());
-    }
-    for (ContentView *content : std::as_const(m_contents)) {
-        content->setGlassLook(!light);
+    for (const NotePanel<> &panel : std::as_const(m_panels)) {
+        panel.window->setPalette(light ? lightPalette() : QPalette());
+        panel.content->setGlassLook(!light);
     }
     recolourChrome();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "app/notepanel.h"
+
 #include <QList>
 #include <QObject>
 
 class AppSettings;
-class ContentView;
 class PopoverWindow;
 class TabsStore;
-class QWidget;
 
 // The look of the two panel windows for the background style. Light: a light palette on both,
 // and the popover's chrome in the active note's paper, a shade darker, following tab and paper
@@ -17,7 +17,7 @@ class Appearance final : public QObject {
 
 public:
     Appearance(AppSettings *settings, TabsStore *store, PopoverWindow *popover,
-        QList<QWidget *> windows, QList<ContentView *> contents, QObject *parent = nullptr);
+        QList<NotePanel<>> panels, QObject *parent = nullptr);
 
     void apply();
 
@@ -27,6 +27,5 @@ private:
     AppSettings *m_settings;
     TabsStore *m_store;
     PopoverWindow *m_popover;
-    QList<QWidget *> m_windows;
-    QList<ContentView *> m_contents;
+    QList<NotePanel<>> m_panels;
 };

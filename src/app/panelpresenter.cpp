@@ -9,25 +9,25 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-PanelPresenter::PanelPresenter(TabsStore *store, PopoverWindow *popover,
-    ContentView *popoverContent, DetachedWindow *detached, ContentView *detachedContent,
-    std::function<QRect()> anchor, std::function<QSize()> size, QObject *parent)
+PanelPresenter::PanelPresenter(TabsStore *store, NotePanel<PopoverWindow> popover,
+    NotePanel<DetachedWindow> detached, std::function<QRect()> anchor, std::function<QSize()> size,
+    QObject *parent)
     : QObject(parent)
     , m_store(store)
-    , m_popover(popover)
-    , m_detached(detached)
+    , m_popover(popover.window)
+    , m_detached(detached.window)
     , m_anchor(std::move(anchor))
     , m_size(std::move(size))
 {
-    connect(popoverContent, &ContentView::closeRequested, popover, &QWidget::hide);
-    connect(detachedContent, &ContentView::closeRequested, detached, &QWidget::hide);
+    connect(popover.content, &ContentView::closeRequested, m_popover, &QWidget::hide);
+    connect(detached.content, &ContentView::closeRequested, m_detached, &QWidget::hide);
     // Hiding the popover from inside its own mouse handler would cut the drag short.
-    connect(popoverContent, &ContentView::windowDragStarted, this, &PanelPresenter::tearOff,
+    connect(popover.content, &ContentView::windowDragStarted, this, &PanelPresenter::tearOff,
         Qt::QueuedConnection);
-    connect(detachedContent, &ContentView::windowDragStarted, detached,
+    connect(detached.content, &ContentView::windowDragStarted, m_detached,
         &DetachedWindow::startMoveWithPointer);
-    connect(popover, &PopoverWindow::closed, store, &TabsStore::flush);
-    connect(detached, &DetachedWindow::hidden, store, &TabsStore::flush);
+    connect(m_popover, &PopoverWindow::closed, store, &TabsStore::flush);
+    connect(m_detached, &DetachedWindow::hidden, store, &TabsStore::flush);
 }
 
 PresentationState PanelPresenter::state() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/notepanel.h"
+
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -7,7 +9,6 @@
 #include <functional>
 
 struct PresentationState;
-class ContentView;
 class DetachedWindow;
 class PopoverWindow;
 class TabsStore;
@@ -20,8 +21,8 @@ class PanelPresenter final : public QObject {
 
 public:
     // anchor gives where the popover should point; size the remembered content size.
-    PanelPresenter(TabsStore *store, PopoverWindow *popover, ContentView *popoverContent,
-        DetachedWindow *detached, ContentView *detachedContent, std::function<QRect()> anchor,
+    PanelPresenter(TabsStore *store, NotePanel<PopoverWindow> popover,
+        NotePanel<DetachedWindow> detached, std::function<QRect()> anchor,
         std::function<QSize()> size, QObject *parent = nullptr);
 
     // Where a window cannot be placed under the tray icon (Wayland), the detached window stands in

@@ -1,8 +1,8 @@
 #include "app/popoverwindow.h"
 
 #include "app/panelgeometry.h"
-#include "views/paperchrome.h"
 #include "app/screenareas.h"
+#include "views/paperchrome.h"
 #include "views/roundedwindow.h"
 
 #include <QGuiApplication>

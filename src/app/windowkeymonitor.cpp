@@ -6,26 +6,19 @@
 #include "store/tabsstore.h"
 #include "text/searchmodel.h"
 #include "views/contentview.h"
+#include "views/noteeditor.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 
-WindowKeyMonitor::WindowKeyMonitor(TabsStore *store, SearchModel *search, ArchiveModel *archive,
-    const AppSettings *settings, QObject *parent)
+WindowKeyMonitor::WindowKeyMonitor(NoteModels models, QObject *parent)
     : QObject(parent)
-    , m_store(store)
-    , m_search(search)
-    , m_archive(archive)
-    , m_settings(settings)
+    , m_models(models)
 {
     qApp->installEventFilter(this);
 }
 
-void WindowKeyMonitor::watch(QWidget *window, ContentView *content)
-{
-    m_windows.append({ window, content });
-}
+void WindowKeyMonitor::watch(const NotePanel<> &panel) { m_panels.append(panel); }
 
 ContentView *WindowKeyMonitor::contentFor(QObject *receiver) const
 {
@@ -34,9 +27,9 @@ ContentView *WindowKeyMonitor::contentFor(QObject *receiver) const
         return nullptr;
     }
     const QWidget *window = widget->window();
-    for (const auto &[watched, content] : m_windows) {
-        if (watched == window) {
-            return content;
+    for (const NotePanel<> &panel : m_panels) {
+        if (panel.window == window) {
+            return panel.content;
         }
     }
     return nullptr;
@@ -61,7 +54,7 @@ bool WindowKeyMonitor::eventFilter(QObject *watched, QEvent *event)
 
 bool WindowKeyMonitor::isGlobalShortcut(const QKeyEvent *event) const
 {
-    const auto &shortcut = m_settings->globalShortcut();
+    const auto &shortcut = m_models.settings.globalShortcut();
     if (!shortcut || event->isAutoRepeat()) {
         return false;
     }
@@ -72,14 +65,14 @@ bool WindowKeyMonitor::isGlobalShortcut(const QKeyEvent *event) const
 
 bool WindowKeyMonitor::handle(ContentView *content, const QKeyEvent *event)
 {
-    QPlainTextEdit *editor = content->editor();
-    const WindowKeyContext context { event->key(), event->modifiers(), m_archive->isOpen(),
-        m_search->isActive(), editor->hasFocus(), content->isCaretAtStart() };
+    NoteEditor *editor = content->editor();
+    const WindowKeyContext context { event->key(), event->modifiers(), m_models.archive.isOpen(),
+        m_models.search.isActive(), editor->hasFocus(), editor->isCaretAtStart() };
     switch (decideWindowKey(context)) {
     case WindowKeyAction::NotHandled:
         return false;
     case WindowKeyAction::CloseArchive:
-        m_archive->setOpen(false);
+        m_models.archive.setOpen(false);
         return true;
     case WindowKeyAction::LeaveEditor:
         editor->clearFocus();
@@ -91,7 +84,7 @@ bool WindowKeyMonitor::handle(ContentView *content, const QKeyEvent *event)
         selectNeighbourTab(+1);
         return true;
     case WindowKeyAction::EnterEditorAtStart:
-        content->focusEditorAtStart();
+        editor->focusAtStart();
         return true;
     }
     return false;
@@ -101,6 +94,6 @@ void WindowKeyMonitor::selectNeighbourTab(int step)
 {
     // The store ignores a position past either end, so the key is used up without effect there.
     const qsizetype position
-        = std::max<qsizetype>(0, m_store->tabIDs().indexOf(m_store->activeTabID()));
-    m_store->selectTab(position + step);
+        = std::max<qsizetype>(0, m_models.store.tabIDs().indexOf(m_models.store.activeTabID()));
+    m_models.store.selectTab(position + step);
 }

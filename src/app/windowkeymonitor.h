@@ -1,14 +1,11 @@
 #pragma once
 
+#include "app/notepanel.h"
+#include "views/notemodels.h"
+
 #include <QObject>
 
-class AppSettings;
-class ArchiveModel;
-class ContentView;
-class SearchModel;
-class TabsStore;
 class QKeyEvent;
-class QWidget;
 
 // Watches the keys typed into the two panel windows and handles the few navigation keys that
 // belong to the panel rather than to a widget; everything else goes on as usual. Installed on
@@ -20,11 +17,9 @@ class WindowKeyMonitor final : public QObject {
     Q_OBJECT
 
 public:
-    WindowKeyMonitor(TabsStore *store, SearchModel *search, ArchiveModel *archive,
-        const AppSettings *settings, QObject *parent = nullptr);
+    explicit WindowKeyMonitor(NoteModels models, QObject *parent = nullptr);
 
-    // A panel window and the note view inside it.
-    void watch(QWidget *window, ContentView *content);
+    void watch(const NotePanel<> &panel);
 
 Q_SIGNALS:
     void globalShortcutTyped();
@@ -38,9 +33,6 @@ private:
     [[nodiscard]] bool handle(ContentView *content, const QKeyEvent *event);
     void selectNeighbourTab(int step);
 
-    TabsStore *m_store;
-    SearchModel *m_search;
-    ArchiveModel *m_archive;
-    const AppSettings *m_settings;
-    QList<std::pair<QWidget *, ContentView *>> m_windows;
+    NoteModels m_models;
+    QList<NotePanel<>> m_panels;
 };

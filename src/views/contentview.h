@@ -1,31 +1,36 @@
 #pragma once
 
+#include "views/notemodels.h"
+
+#include <QColor>
 #include <QWidget>
 
+class NoteDocuments;
+class NoteEditor;
 class PanelHandleStrip;
-class QPlainTextEdit;
-class TabsStore;
+class QVariantAnimation;
 
-// The note panel shown by both presentations: the active note's editor on its paper, under the
-// panel's handle strip. Every edit goes to the store; edits made elsewhere (the other
-// presentation) show here. Owns only transient view state.
+// The note window shown by both presentations: the rows of the panel stacked over the active
+// note's paper, the editor in the middle. Every lasting change goes through the models; edits
+// made in the other presentation show here. Owns only transient view state.
 //
 // Signals: closeRequested when the panel's close button is clicked; windowDragStarted when the
-// pointer, pressed on a drag handle at pressedAt (global), has moved beyond the drag distance and
-// is still pressed.
+// pointer, pressed on a window-drag area at pressedAt (global), has moved beyond the drag
+// distance and is still pressed.
 class ContentView final : public QWidget {
     Q_OBJECT
 
 public:
-    ContentView(TabsStore *store, bool isDetachedPresentation, QWidget *parent = nullptr);
+    static constexpr QSize minimumPanelSize { 390, 220 };
 
-    [[nodiscard]] QPlainTextEdit *editor() const { return m_editor; }
+    ContentView(NoteModels models, NoteDocuments &documents, Presentation presentation,
+        QWidget *parent = nullptr);
+
+    [[nodiscard]] NoteEditor *editor() const { return m_editor; }
+    [[nodiscard]] Presentation presentation() const { return m_presentation; }
     // The translucent look tints the desktop's glass instead of painting opaque paper.
     void setGlassLook(bool glass);
     [[nodiscard]] bool hasGlassLook() const { return m_glassLook; }
-    // Puts the caret at the very start of the note, shown, with the editor focused.
-    void focusEditorAtStart();
-    [[nodiscard]] bool isCaretAtStart() const;
 
 Q_SIGNALS:
     void closeRequested();
@@ -36,16 +41,17 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void showActiveNote();
-    void syncEditor();
-    void onEditorTextChanged();
-    void applyTextSize();
+    [[nodiscard]] QColor paperFill() const;
+    void crossFadePaper();
 
-    TabsStore *m_store;
-    bool m_isDetachedPresentation;
+    NoteModels m_models;
+    Presentation m_presentation;
     bool m_glassLook = false;
-    // Set while the editor and the store are being brought to the same text, either way.
-    bool m_syncing = false;
     PanelHandleStrip *m_strip;
-    QPlainTextEdit *m_editor;
+    NoteEditor *m_editor;
+    // The paper fades from the fill shown when the active paper changed to the new one.
+    QVariantAnimation *m_paperFade;
+    QColor m_fadingFrom;
+    // The paper last painted, where the next fade starts.
+    QColor m_shownPaper;
 };

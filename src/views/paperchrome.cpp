@@ -1,7 +1,7 @@
 #include "views/paperchrome.h"
 
-#include "views/colors.h"
 #include "store/palette.h"
+#include "views/colors.h"
 
 namespace {
 

@@ -1,12 +1,9 @@
 #include "app/appearance.h"
-#include "views/paperchrome.h"
 #include "app/popoverwindow.h"
-#include "platform/qsettingspreferences.h"
-#include "settings/appsettings.h"
-#include "store/tabsstore.h"
+#include "support/notewindowfixture.h"
 #include "views/contentview.h"
+#include "views/paperchrome.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 class TestAppearance : public QObject {
@@ -19,9 +16,9 @@ private Q_SLOTS:
     void transparentFollowsTheDesktop();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TabsStore> m_store;
-    std::unique_ptr<AppSettings> m_settings;
+    std::unique_ptr<NoteWindowFixture> m_models;
+    TabsStore *m_store = nullptr;
+    AppSettings *m_settings = nullptr;
     ContentView *m_content = nullptr;
     std::unique_ptr<PopoverWindow> m_popover;
     std::unique_ptr<Appearance> m_appearance;
@@ -29,14 +26,13 @@ private:
 
 void TestAppearance::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_store = std::make_unique<TabsStore>(m_dir->filePath(QStringLiteral("data")));
-    m_settings = std::make_unique<AppSettings>(
-        std::make_unique<QSettingsPreferences>(m_dir->filePath(QStringLiteral("Tovanel.conf"))));
-    m_content = new ContentView(m_store.get(), false);
+    m_models = std::make_unique<NoteWindowFixture>();
+    m_store = &m_models->store;
+    m_settings = &m_models->settings;
+    m_content = new ContentView(m_models->models(), m_models->documents, Presentation::Popover);
     m_popover = std::make_unique<PopoverWindow>(m_content);
-    m_appearance = std::make_unique<Appearance>(m_settings.get(), m_store.get(), m_popover.get(),
-        QList<QWidget *> { m_popover.get() }, QList<ContentView *> { m_content });
+    m_appearance = std::make_unique<Appearance>(m_settings, m_store, m_popover.get(),
+        QList<NotePanel<>> { { m_popover.get(), m_content } });
     m_appearance->apply();
 }
 
@@ -44,9 +40,7 @@ void TestAppearance::cleanup()
 {
     m_appearance.reset();
     m_popover.reset();
-    m_settings.reset();
-    m_store.reset();
-    m_dir.reset();
+    m_models.reset();
 }
 
 void TestAppearance::lightChromeFollowsTheActivePaper()

@@ -1,6 +1,6 @@
 #include "app/panelgeometry.h"
-#include "views/roundedwindow.h"
 #include "app/popoverlayout.h"
+#include "views/roundedwindow.h"
 
 #include <QtTest>
 

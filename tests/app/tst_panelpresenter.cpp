@@ -1,12 +1,11 @@
 #include "app/detachedwindow.h"
 #include "app/panelpresenter.h"
 #include "app/popoverwindow.h"
-#include "store/tabsstore.h"
+#include "support/notewindowfixture.h"
 #include "views/contentview.h"
+#include "views/noteeditor.h"
 
-#include <QPlainTextEdit>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 
 // The toggle tables are tested without windows; this checks the real windows follow them.
@@ -27,8 +26,8 @@ private Q_SLOTS:
     void withoutPopoverTheWindowStandsIn();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TabsStore> m_store;
+    std::unique_ptr<NoteWindowFixture> m_models;
+    TabsStore *m_store = nullptr;
     ContentView *m_popoverContent = nullptr;
     ContentView *m_detachedContent = nullptr;
     std::unique_ptr<PopoverWindow> m_popover;
@@ -40,14 +39,17 @@ private:
 
 void TestPanelPresenter::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_store = std::make_unique<TabsStore>(m_dir->path());
-    m_popoverContent = new ContentView(m_store.get(), false);
+    m_models = std::make_unique<NoteWindowFixture>();
+    m_store = &m_models->store;
+    m_popoverContent
+        = new ContentView(m_models->models(), m_models->documents, Presentation::Popover);
     m_popover = std::make_unique<PopoverWindow>(m_popoverContent);
-    m_detachedContent = new ContentView(m_store.get(), true);
+    m_detachedContent
+        = new ContentView(m_models->models(), m_models->documents, Presentation::Detached);
     m_detached = std::make_unique<DetachedWindow>(m_detachedContent, m_size);
     m_presenter = std::make_unique<PanelPresenter>(
-        m_store.get(), m_popover.get(), m_popoverContent, m_detached.get(), m_detachedContent,
+        m_store, NotePanel<PopoverWindow> { m_popover.get(), m_popoverContent },
+        NotePanel<DetachedWindow> { m_detached.get(), m_detachedContent },
         [this] { return m_anchor; }, [this] { return m_size; });
 }
 
@@ -56,8 +58,7 @@ void TestPanelPresenter::cleanup()
     m_presenter.reset();
     m_popover.reset();
     m_detached.reset();
-    m_store.reset();
-    m_dir.reset();
+    m_models.reset();
 }
 
 void TestPanelPresenter::trayClickOpensAndClosesThePopover()
@@ -81,7 +82,7 @@ void TestPanelPresenter::popoverOpensUnderTheIconAtTheRememberedSize()
 
 void TestPanelPresenter::closingEitherPanelFlushes()
 {
-    QSignalSpy flushed(m_store.get(), &TabsStore::flushed);
+    QSignalSpy flushed(m_store, &TabsStore::flushed);
     m_presenter->toggleFromTray();
     m_store->setActiveText(QStringLiteral("kept"));
     m_presenter->toggleFromTray();
@@ -127,7 +128,7 @@ void TestPanelPresenter::hotkeyHidesTheActiveDetachedWindowAndBringsItBack()
 
 void TestPanelPresenter::hotkeyOpensThePopoverWithTheEditorFocused()
 {
-    QSignalSpy focusRequests(m_store.get(), &TabsStore::editorFocusRequestsChanged);
+    QSignalSpy focusRequests(m_store, &TabsStore::editorFocusRequestsChanged);
     m_presenter->toggleFromHotkey();
     QVERIFY(QTest::qWaitForWindowActive(m_popover.get()));
     QCOMPARE(focusRequests.count(), 1);

@@ -1,13 +1,8 @@
 #include "app/windowkeymonitor.h"
-#include "platform/qsettingspreferences.h"
-#include "settings/appsettings.h"
-#include "store/archivemodel.h"
-#include "store/tabsstore.h"
-#include "text/searchmodel.h"
+#include "support/notewindowfixture.h"
 #include "views/contentview.h"
+#include "views/noteeditor.h"
 
-#include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QtTest>
 
 // The decisions themselves are tested without widgets; this checks they reach the real panel.
@@ -26,27 +21,26 @@ private Q_SLOTS:
 private:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TabsStore> m_store;
-    std::unique_ptr<SearchModel> m_search;
-    std::unique_ptr<ArchiveModel> m_archive;
-    std::unique_ptr<AppSettings> m_settings;
+    std::unique_ptr<NoteWindowFixture> m_models;
+    TabsStore *m_store = nullptr;
+    SearchModel *m_search = nullptr;
+    ArchiveModel *m_archive = nullptr;
+    AppSettings *m_settings = nullptr;
     std::unique_ptr<ContentView> m_view;
     std::unique_ptr<WindowKeyMonitor> m_monitor;
 };
 
 void TestWindowKeyMonitor::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_store = std::make_unique<TabsStore>(m_dir->path());
-    m_search = std::make_unique<SearchModel>();
-    m_archive = std::make_unique<ArchiveModel>();
-    m_settings = std::make_unique<AppSettings>(
-        std::make_unique<QSettingsPreferences>(m_dir->filePath(QStringLiteral("Tovanel.conf"))));
-    m_view = std::make_unique<ContentView>(m_store.get(), true);
-    m_monitor = std::make_unique<WindowKeyMonitor>(
-        m_store.get(), m_search.get(), m_archive.get(), m_settings.get());
-    m_monitor->watch(m_view.get(), m_view.get());
+    m_models = std::make_unique<NoteWindowFixture>();
+    m_store = &m_models->store;
+    m_search = &m_models->search;
+    m_archive = &m_models->archive;
+    m_settings = &m_models->settings;
+    m_view = std::make_unique<ContentView>(
+        m_models->models(), m_models->documents, Presentation::Detached);
+    m_monitor = std::make_unique<WindowKeyMonitor>(m_models->models());
+    m_monitor->watch({ m_view.get(), m_view.get() });
     m_view->show();
     QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
     QTRY_VERIFY(m_view->editor()->hasFocus());
@@ -56,11 +50,7 @@ void TestWindowKeyMonitor::cleanup()
 {
     m_monitor.reset();
     m_view.reset();
-    m_settings.reset();
-    m_archive.reset();
-    m_search.reset();
-    m_store.reset();
-    m_dir.reset();
+    m_models.reset();
 }
 
 void TestWindowKeyMonitor::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -72,12 +62,12 @@ void TestWindowKeyMonitor::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 void TestWindowKeyMonitor::upLeftRightDownNavigateThePanel()
 {
     m_store->setActiveText(QStringLiteral("first line\nsecond line"));
-    m_view->focusEditorAtStart();
+    m_view->editor()->focusAtStart();
     press(Qt::Key_Down);
     QVERIFY(m_view->editor()->hasFocus()); // the editor moves its caret
     press(Qt::Key_Up);
     QVERIFY(m_view->editor()->hasFocus());
-    QVERIFY(m_view->isCaretAtStart());
+    QVERIFY(m_view->editor()->isCaretAtStart());
     press(Qt::Key_Up);
     QVERIFY(!m_view->editor()->hasFocus());
 
@@ -92,7 +82,7 @@ void TestWindowKeyMonitor::upLeftRightDownNavigateThePanel()
 
     press(Qt::Key_Down);
     QVERIFY(m_view->editor()->hasFocus());
-    QVERIFY(m_view->isCaretAtStart());
+    QVERIFY(m_view->editor()->isCaretAtStart());
     QCOMPARE(m_view->editor()->toPlainText(), QStringLiteral("first line\nsecond line"));
 }
 

@@ -1,5 +1,5 @@
-#include "views/colors.h"
 #include "store/palette.h"
+#include "views/colors.h"
 
 #include <QtTest>
 

@@ -1,9 +1,8 @@
-#include "store/tabsstore.h"
+#include "support/notewindowfixture.h"
 #include "views/contentview.h"
+#include "views/noteeditor.h"
 
-#include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 class TestContentView : public QObject {
@@ -22,97 +21,102 @@ private Q_SLOTS:
     void textKeepsItsInsetAtBothEnds();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TabsStore> m_store;
+    [[nodiscard]] std::unique_ptr<ContentView> makeView(Presentation presentation);
+
+    std::unique_ptr<NoteWindowFixture> m_models;
+    TabsStore *m_store = nullptr;
 };
 
 void TestContentView::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_store = std::make_unique<TabsStore>(m_dir->path());
+    m_models = std::make_unique<NoteWindowFixture>();
+    m_store = &m_models->store;
 }
 
-void TestContentView::cleanup()
+void TestContentView::cleanup() { m_models.reset(); }
+
+std::unique_ptr<ContentView> TestContentView::makeView(Presentation presentation)
 {
-    m_store.reset();
-    m_dir.reset();
+    return std::make_unique<ContentView>(m_models->models(), m_models->documents, presentation);
 }
 
 void TestContentView::typingWritesTheActiveNote()
 {
-    ContentView view(m_store.get(), false);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowActive(&view));
-    QTRY_VERIFY(view.editor()->hasFocus());
-    QTest::keyClicks(view.editor(), QStringLiteral("milk, eggs"));
+    const auto view = makeView(Presentation::Popover);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    QTRY_VERIFY(view->editor()->hasFocus());
+    QTest::keyClicks(view->editor(), QStringLiteral("milk, eggs"));
     QCOMPARE(m_store->activeText(), QStringLiteral("milk, eggs"));
 }
 
 void TestContentView::editInOnePresentationShowsInTheOther()
 {
-    ContentView popover(m_store.get(), false);
-    ContentView detached(m_store.get(), true);
-    popover.show();
-    detached.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&detached));
-    QTest::keyClicks(popover.editor(), QStringLiteral("shared"));
-    QCOMPARE(detached.editor()->toPlainText(), QStringLiteral("shared"));
+    const auto popover = makeView(Presentation::Popover);
+    const auto detached = makeView(Presentation::Detached);
+    popover->show();
+    detached->show();
+    QVERIFY(QTest::qWaitForWindowExposed(detached.get()));
+    QTest::keyClicks(popover->editor(), QStringLiteral("shared"));
+    QCOMPARE(detached->editor()->toPlainText(), QStringLiteral("shared"));
 
     // A hidden view catches up when it is shown again.
-    detached.hide();
-    QTest::keyClicks(popover.editor(), QStringLiteral(" note"));
-    detached.show();
-    QCOMPARE(detached.editor()->toPlainText(), QStringLiteral("shared note"));
+    detached->hide();
+    QTest::keyClicks(popover->editor(), QStringLiteral(" note"));
+    detached->show();
+    QCOMPARE(detached->editor()->toPlainText(), QStringLiteral("shared note"));
 }
 
 void TestContentView::switchingTabsShowsThatNote()
 {
-    ContentView view(m_store.get(), true);
-    view.show();
+    const auto view = makeView(Presentation::Detached);
+    view->show();
     m_store->setActiveText(QStringLiteral("first"));
-    QCOMPARE(view.editor()->toPlainText(), QStringLiteral("first"));
+    QCOMPARE(view->editor()->toPlainText(), QStringLiteral("first"));
     m_store->selectTab(1);
-    QCOMPARE(view.editor()->toPlainText(), QString());
+    QCOMPARE(view->editor()->toPlainText(), QString());
     m_store->setActiveText(QStringLiteral("second"));
     m_store->selectTab(0);
-    QCOMPARE(view.editor()->toPlainText(), QStringLiteral("first"));
+    QCOMPARE(view->editor()->toPlainText(), QStringLiteral("first"));
 }
 
 void TestContentView::textSizeFollowsTheTab()
 {
-    ContentView view(m_store.get(), false);
-    QCOMPARE(view.editor()->font().pixelSize(), 15);
+    const auto view = makeView(Presentation::Popover);
+    view->show();
+    QCOMPARE(view->editor()->font().pixelSize(), 15);
     m_store->adjustActiveTextSize(+3);
-    QCOMPARE(view.editor()->font().pixelSize(), 18);
+    QCOMPARE(view->editor()->font().pixelSize(), 18);
     m_store->selectTab(1);
-    QCOMPARE(view.editor()->font().pixelSize(), 15);
+    QCOMPARE(view->editor()->font().pixelSize(), 15);
 }
 
 void TestContentView::focusRequestFocusesTheEditor()
 {
-    ContentView view(m_store.get(), false);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowActive(&view));
-    view.editor()->clearFocus();
-    QVERIFY(!view.editor()->hasFocus());
+    const auto view = makeView(Presentation::Popover);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    view->editor()->clearFocus();
+    QVERIFY(!view->editor()->hasFocus());
     m_store->requestEditorFocus();
-    QVERIFY(view.editor()->hasFocus());
+    QVERIFY(view->editor()->hasFocus());
 }
 
 void TestContentView::caretAtStart()
 {
-    ContentView view(m_store.get(), false);
-    view.show();
+    const auto view = makeView(Presentation::Popover);
     m_store->setActiveText(QStringLiteral("abc"));
-    QVERIFY(view.isCaretAtStart());
-    QTextCursor cursor = view.editor()->textCursor();
+    view->show();
+    QVERIFY(view->editor()->isCaretAtStart());
+    QTextCursor cursor = view->editor()->textCursor();
     cursor.setPosition(2, QTextCursor::KeepAnchor);
-    view.editor()->setTextCursor(cursor);
-    QVERIFY(!view.isCaretAtStart()); // a selection starting at 0 is not the caret at the start
+    view->editor()->setTextCursor(cursor);
+    // A selection starting at 0 is not the caret at the start.
+    QVERIFY(!view->editor()->isCaretAtStart());
     cursor.movePosition(QTextCursor::End);
-    view.editor()->setTextCursor(cursor);
-    view.focusEditorAtStart();
-    QVERIFY(view.isCaretAtStart());
+    view->editor()->setTextCursor(cursor);
+    view->editor()->focusAtStart();
+    QVERIFY(view->editor()->isCaretAtStart());
 }
 
 void TestContentView::textKeepsItsInsetAtBothEnds_data()
@@ -138,11 +142,11 @@ void TestContentView::textKeepsItsInsetAtBothEnds()
     QFETCH(int, height);
     QFETCH(int, textSize);
     QFETCH(QString, line);
-    ContentView view(m_store.get(), true);
-    view.resize(390, height);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QPlainTextEdit *editor = view.editor();
+    const auto view = makeView(Presentation::Detached);
+    view->resize(390, height);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    NoteEditor *editor = view->editor();
     QFont font = editor->font();
     font.setPointSize(textSize);
     editor->setFont(font);
@@ -151,6 +155,7 @@ void TestContentView::textKeepsItsInsetAtBothEnds()
         lines << QStringLiteral("line %1 %2").arg(number).arg(line);
     }
     m_store->setActiveText(lines.join(QLatin1Char('\n')));
+    editor->moveCursor(QTextCursor::Start);
     const int inset = 20;
     const int lineSpacing = QFontMetrics(font).lineSpacing();
     QScrollBar *bar = editor->verticalScrollBar();

@@ -1,5 +1,5 @@
-#include "views/paperchrome.h"
 #include "views/colors.h"
+#include "views/paperchrome.h"
 
 #include <QtTest>
 

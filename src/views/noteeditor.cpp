@@ -1,0 +1,125 @@
+#include "views/noteeditor.h"
+
+#include "store/tabsstore.h"
+#include "views/endinset.h"
+#include "views/notedocuments.h"
+#include "views/thinscroller.h"
+
+#include <QPlainTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextDocument>
+
+NoteEditor::NoteEditor(TabsStore &store, NoteDocuments &documents, QWidget *parent)
+    : QPlainTextEdit(parent)
+    , m_store(store)
+    , m_documents(documents)
+    , m_placeholder(new QTextDocument(this))
+{
+    m_placeholder->setDocumentLayout(new QPlainTextDocumentLayout(m_placeholder));
+    m_placeholder->setDocumentMargin(NoteDocuments::textInset);
+    setDocument(m_placeholder);
+    setFrameShape(QFrame::NoFrame);
+    setBackgroundVisible(false);
+    viewport()->setAutoFillBackground(false);
+    setAttribute(Qt::WA_TranslucentBackground);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::transparent);
+    setPalette(colours);
+    setAccessibleName(QStringLiteral("Note"));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    new ThinScroller(this);
+    keepBottomInsetInView(this);
+
+    connect(&store, &TabsStore::activeTabIDChanged, this, [this] {
+        if (isVisible()) {
+            showActiveTab();
+        }
+    });
+    connect(&store, &TabsStore::textSizesChanged, this, &NoteEditor::applyTextSize);
+    connect(&documents, &NoteDocuments::documentDropped, this, [this](const QUuid &id) {
+        if (id == m_shownTab) {
+            m_shownTab = QUuid();
+            setDocument(m_placeholder);
+        }
+    });
+}
+
+void NoteEditor::showEvent(QShowEvent *event)
+{
+    QPlainTextEdit::showEvent(event);
+    showActiveTab();
+}
+
+void NoteEditor::hideEvent(QHideEvent *event)
+{
+    QPlainTextEdit::hideEvent(event);
+    release();
+}
+
+void NoteEditor::showActiveTab()
+{
+    const QUuid id = m_store.activeTabID();
+    if (id == m_shownTab) {
+        return;
+    }
+    rememberViewState();
+    QTextDocument *document = m_documents.document(id);
+    if (!document) {
+        release();
+        return;
+    }
+    m_shownTab = id;
+    setDocument(document);
+    // Each of these lays the whole note out again, so only when it really differs; the size is
+    // set after the switch, so it never lays out the tab that was shown before.
+    applyTextSize();
+    if (document->defaultFont() != font()) {
+        document->setDefaultFont(font());
+    }
+    const NoteDocuments::ViewState state = m_documents.viewState(id);
+    QTextCursor cursor(document);
+    cursor.setPosition(std::min(state.anchor, document->characterCount() - 1));
+    cursor.setPosition(
+        std::min(state.position, document->characterCount() - 1), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(state.scroll);
+}
+
+void NoteEditor::release()
+{
+    rememberViewState();
+    m_shownTab = QUuid();
+    setDocument(m_placeholder);
+}
+
+void NoteEditor::rememberViewState()
+{
+    if (m_shownTab.isNull()) {
+        return;
+    }
+    const QTextCursor cursor = textCursor();
+    m_documents.setViewState(
+        m_shownTab, { cursor.anchor(), cursor.position(), verticalScrollBar()->value() });
+}
+
+void NoteEditor::applyTextSize()
+{
+    QFont sized = font();
+    sized.setPixelSize(qRound(m_store.activeTextSize()));
+    setFont(sized);
+}
+
+void NoteEditor::focusAtStart()
+{
+    setFocus(Qt::OtherFocusReason);
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+bool NoteEditor::isCaretAtStart() const
+{
+    const QTextCursor cursor = textCursor();
+    return !cursor.hasSelection() && cursor.position() == 0;
+}
