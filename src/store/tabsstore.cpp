@@ -179,6 +179,23 @@ void TabsStore::setActiveText(const QString &text)
     }
 }
 
+void TabsStore::replaceInActiveText(
+    qsizetype position, qsizetype length, const QString &replacement)
+{
+    const QUuid id = m_state.activeTabID;
+    QString &stored = m_state.texts[id];
+    if (position < 0 || length < 0 || position > stored.size() - length) {
+        return;
+    }
+    const bool changed = QStringView(stored).sliced(position, length) != replacement;
+    stored.replace(position, length, replacement);
+    m_dirtyNoteIDs.insert(id);
+    scheduleAutosave();
+    if (changed) {
+        announce(Change::Texts, id);
+    }
+}
+
 void TabsStore::adjustActiveTextSize(double step)
 {
     const QUuid id = m_state.activeTabID;

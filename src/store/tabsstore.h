@@ -70,6 +70,10 @@ public:
     QString activeText() const;
     // Always marks the note dirty and restarts the autosave delay, even for an equal text.
     void setActiveText(const QString &text);
+    // Replaces length units at position in the active note, as setActiveText of the result
+    // would: an editor's keystroke, without handing over the whole note. A range outside the
+    // text does nothing.
+    void replaceInActiveText(qsizetype position, qsizetype length, const QString &replacement);
     // Steps the active note's size, kept within 10-28 points.
     void adjustActiveTextSize(double step);
     // Sets (or with nullopt clears) the active paper tone; a swatch tone also recolours the tab.

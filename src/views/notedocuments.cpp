@@ -29,7 +29,10 @@ QTextDocument *NoteDocuments::document(const QUuid &id)
     // Before the text: a margin set later would be a step on the undo stack.
     document->setDocumentMargin(textInset);
     document->setPlainText(m_store.text(id));
-    connect(document, &QTextDocument::contentsChanged, this, [this, id] { onDocumentChanged(id); });
+    connect(document, &QTextDocument::contentsChange, this,
+        [this, id](int position, int removed, int added) {
+            onDocumentChanged(id, position, removed, added);
+        });
     m_documents.insert(id, document);
     return document;
 }
@@ -41,14 +44,29 @@ void NoteDocuments::setViewState(const QUuid &id, const ViewState &state)
     }
 }
 
-void NoteDocuments::onDocumentChanged(const QUuid &id)
+void NoteDocuments::onDocumentChanged(const QUuid &id, int position, int removed, int added)
 {
     // Only the shown tab is edited, and the shown tab is the active one.
     if (m_syncing || id != m_store.activeTabID()) {
         return;
     }
     m_syncing = true;
-    m_store.setActiveText(m_documents.value(id)->toPlainText());
+    const QTextDocument *document = m_documents.value(id);
+    const qsizetype length = document->characterCount() - 1;
+    const qsizetype before = m_store.activeText().size();
+    // The change alone, so a keystroke in a long note costs what the keystroke costs. The
+    // document counts its final paragraph end, which the text has not; where the reported change
+    // does not add up, the whole text is handed over instead.
+    if (position >= 0 && position + removed <= before && before - removed + added == length) {
+        QTextCursor inserted(const_cast<QTextDocument *>(document));
+        inserted.setPosition(position);
+        inserted.setPosition(position + added, QTextCursor::KeepAnchor);
+        QString text = inserted.selectedText();
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        m_store.replaceInActiveText(position, removed, text);
+    } else {
+        m_store.setActiveText(document->toPlainText());
+    }
     m_syncing = false;
 }
 

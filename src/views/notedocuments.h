@@ -39,7 +39,7 @@ Q_SIGNALS:
     void documentDropped(const QUuid &id);
 
 private:
-    void onDocumentChanged(const QUuid &id);
+    void onDocumentChanged(const QUuid &id, int position, int removed, int added);
     void onStoreTextChanged(const QUuid &id);
     void dropClosedTabs();
 

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void moveTabClampsPosition_data();
     void moveTabClampsPosition();
     void activeTextNotifiesOnlyOnChangeButAlwaysSaves();
+    void replacingPartOfTheActiveText_data();
+    void replacingPartOfTheActiveText();
     void textSizeStaysWithinLimits();
     void paperToneRecoloursSwatchTabs_data();
     void paperToneRecoloursSwatchTabs();
@@ -324,6 +326,38 @@ void TestTabsStore::activeTextNotifiesOnlyOnChangeButAlwaysSaves()
     QCOMPARE(changed.first().first().value<QUuid>(), id);
     store.flush();
     QCOMPARE(readBytes(noteFile(id)), QByteArray("same"));
+}
+
+void TestTabsStore::replacingPartOfTheActiveText_data()
+{
+    QTest::addColumn<qsizetype>("position");
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("notices");
+    QTest::newRow("insert") << qsizetype(3) << qsizetype(0) << "," << "one, two" << 1;
+    QTest::newRow("replace") << qsizetype(4) << qsizetype(3) << "2" << "one 2" << 1;
+    QTest::newRow("the same again") << qsizetype(0) << qsizetype(3) << "one" << "one two" << 0;
+    QTest::newRow("past the end") << qsizetype(5) << qsizetype(3) << "x" << "one two" << 0;
+    QTest::newRow("before the start") << qsizetype(-1) << qsizetype(1) << "x" << "one two" << 0;
+}
+
+void TestTabsStore::replacingPartOfTheActiveText()
+{
+    QFETCH(qsizetype, position);
+    QFETCH(qsizetype, length);
+    QFETCH(QString, replacement);
+    QFETCH(QString, expected);
+    QFETCH(int, notices);
+    TabsStore store(root());
+    store.setActiveText(QStringLiteral("one two"));
+    store.flush();
+    QSignalSpy changed(&store, &TabsStore::textChanged);
+    store.replaceInActiveText(position, length, replacement);
+    QCOMPARE(store.activeText(), expected);
+    QCOMPARE(changed.count(), notices);
+    store.flush();
+    QCOMPARE(readBytes(noteFile(store.activeTabID())), expected.toUtf8());
 }
 
 void TestTabsStore::textSizeStaysWithinLimits()

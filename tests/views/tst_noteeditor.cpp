@@ -11,6 +11,8 @@ class TestNoteEditor : public QObject {
 private Q_SLOTS:
     void init();
     void cleanup();
+    void everyEditReachesTheStore_data();
+    void everyEditReachesTheStore();
     void undoSurvivesATabSwitch();
     void undoNeverReachesAnotherTab();
     void caretAndScrollComeBackWithTheTab();
@@ -45,6 +47,42 @@ std::unique_ptr<NoteEditor> TestNoteEditor::shownEditor()
 void TestNoteEditor::type(NoteEditor *editor, const QString &text)
 {
     QTest::keyClicks(editor, text);
+}
+
+void TestNoteEditor::everyEditReachesTheStore_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("inserted");
+    QTest::newRow("a letter in the middle") << "one two" << 3 << 3 << "!";
+    QTest::newRow("a line break") << "one two" << 3 << 3 << "\n";
+    QTest::newRow("lines pasted over a selection") << "a\nb\nc" << 1 << 4 << "x\ny\n\nz";
+    QTest::newRow("everything removed") << "a\nb\nc" << 0 << 5 << "";
+    QTest::newRow("at the very end") << "end" << 3 << 3 << "\n";
+    QTest::newRow("into an empty note") << "" << 0 << 0 << "first\nsecond";
+    QTest::newRow("a surrogate pair") << "ab" << 1 << 1 << "\U0001F600";
+}
+
+// The editor hands the store each change alone; undo and redo included, the two always agree.
+void TestNoteEditor::everyEditReachesTheStore()
+{
+    QFETCH(QString, before);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, inserted);
+    m_store->setActiveText(before);
+    const auto editor = shownEditor();
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    cursor.insertText(inserted);
+    QCOMPARE(m_store->activeText(), editor->toPlainText());
+    QCOMPARE(m_store->activeText(), QString(before).replace(from, to - from, inserted));
+    editor->undo();
+    QCOMPARE(m_store->activeText(), before);
+    editor->redo();
+    QCOMPARE(m_store->activeText(), editor->toPlainText());
 }
 
 void TestNoteEditor::undoSurvivesATabSwitch()

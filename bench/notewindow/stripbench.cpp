@@ -1,0 +1,3 @@
+#include "stripbench.h"
+
+double stripRepaintMs() { return 0; }
