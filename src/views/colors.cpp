@@ -25,14 +25,22 @@ QColor displayColor(const Palette::RGB &rgb, double opacity)
 
 QColor swatchColor(qint64 colorIndex, double strength)
 {
-    const auto c = Palette::swatchRGB(colorIndex);
-    const auto lighten = [strength](double v) { return v * strength + 255.0 * (1.0 - strength); };
-    return displayColor({ lighten(c.red), lighten(c.green), lighten(c.blue) });
+    return swatchColor(Palette::swatchRGB(colorIndex), strength);
 }
 
 QColor darkSwatchColor(qint64 colorIndex, double factor)
 {
-    const auto c = Palette::swatchRGB(colorIndex);
+    return darkSwatchColor(Palette::swatchRGB(colorIndex), factor);
+}
+
+QColor swatchColor(const Palette::RGB &c, double strength)
+{
+    const auto lighten = [strength](double v) { return v * strength + 255.0 * (1.0 - strength); };
+    return displayColor({ lighten(c.red), lighten(c.green), lighten(c.blue) });
+}
+
+QColor darkSwatchColor(const Palette::RGB &c, double factor)
+{
     return displayColor({ c.red * factor, c.green * factor, c.blue * factor });
 }
 

@@ -12,6 +12,9 @@
 [[nodiscard]] QColor swatchColor(qint64 colorIndex, double strength);
 // A swatch darkened towards black by factor.
 [[nodiscard]] QColor darkSwatchColor(qint64 colorIndex, double factor);
+// The same two for a colour outside the palette (the tab strip's neutral chip).
+[[nodiscard]] QColor swatchColor(const Palette::RGB &rgb, double strength);
+[[nodiscard]] QColor darkSwatchColor(const Palette::RGB &rgb, double factor);
 // A swatch washed onto the base paper, on the 0-255 scale.
 [[nodiscard]] Palette::RGB paperWashRGB(qint64 swatchIndex, double strength);
 // The paper behind the editor.
