@@ -24,6 +24,7 @@ private Q_SLOTS:
     void clickSelectsOnReleaseAndTakesFocus();
     void movementDecidesClickOrDrag_data();
     void movementDecidesClickOrDrag();
+    void dragReordersOnlyAfterTheSettle_data();
     void dragReordersOnlyAfterTheSettle();
     void tabVanishingMidDragMovesNothing();
     void removeTabClosesThatChip();
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void extremeValuesPaint();
 
 private:
+    void load(const Manifest &manifest);
     void open(const QList<qint64> &colors, std::optional<qint64> paper = 0, int width = 390);
     QPointF chipCentre(qsizetype position) const;
     void mouse(QEvent::Type type, const QPointF &pos);
@@ -58,6 +60,7 @@ void TestTabBarView::initTestCase() { Motion::setInstant(true); }
 
 void TestTabBarView::cleanup()
 {
+    Motion::setInstant(true);
     m_window.reset();
     m_settings.reset();
     m_archive.reset();
@@ -66,19 +69,24 @@ void TestTabBarView::cleanup()
     m_dir.reset();
 }
 
-void TestTabBarView::open(const QList<qint64> &colors, std::optional<qint64> paper, int width)
+void TestTabBarView::load(const Manifest &manifest)
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    Manifest manifest = StoreTest::manifestWithColors(colors);
-    for (TabRecord &tab : manifest.tabs) {
-        tab.paper = paper;
-    }
     StoreTest::writeManifest(m_dir->path(), manifest);
     m_store = std::make_unique<TabsStore>(m_dir->path());
     m_search = std::make_unique<SearchModel>();
     m_archive = std::make_unique<ArchiveModel>();
     m_settings = std::make_unique<AppSettings>(
         std::make_unique<QSettingsPreferences>(m_dir->filePath(QStringLiteral("Tovanel.conf"))));
+}
+
+void TestTabBarView::open(const QList<qint64> &colors, std::optional<qint64> paper, int width)
+{
+    Manifest manifest = StoreTest::manifestWithColors(colors);
+    for (TabRecord &tab : manifest.tabs) {
+        tab.paper = paper;
+    }
+    load(manifest);
     m_window = std::make_unique<QWidget>();
     auto *layout = new QVBoxLayout(m_window.get());
     layout->setContentsMargins({});
@@ -169,8 +177,17 @@ void TestTabBarView::movementDecidesClickOrDrag()
     QCOMPARE(m_store->tabIDs(), ids);
 }
 
+void TestTabBarView::dragReordersOnlyAfterTheSettle_data()
+{
+    QTest::addColumn<bool>("animated");
+    QTest::newRow("instant") << false;
+    QTest::newRow("with the glides of the desktop") << true;
+}
+
 void TestTabBarView::dragReordersOnlyAfterTheSettle()
 {
+    QFETCH(bool, animated);
+    Motion::setInstant(!animated);
     open({ 0, 1, 2, 3, 4 });
     const QList<QUuid> ids = m_store->tabIDs();
     QCOMPARE(m_strip->currentLayout().side, 24.0);
@@ -383,19 +400,13 @@ void TestTabBarView::activeChipGrowsWhileBrowsing()
 
 void TestTabBarView::extremeValuesPaint()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
     Manifest manifest = StoreTest::manifestWithColors(
         { std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(), -5, 1000 });
     manifest.tabs[0].paper = 99;
     manifest.tabs[1].paper = -3;
     manifest.tabs[2].paper = 11;
     manifest.tabs[3].textSize = 1e300;
-    StoreTest::writeManifest(m_dir->path(), manifest);
-    m_store = std::make_unique<TabsStore>(m_dir->path());
-    m_search = std::make_unique<SearchModel>();
-    m_archive = std::make_unique<ArchiveModel>();
-    m_settings = std::make_unique<AppSettings>(
-        std::make_unique<QSettingsPreferences>(m_dir->filePath(QStringLiteral("Tovanel.conf"))));
+    load(manifest);
     TabBarView strip({ *m_store, *m_search, *m_archive, *m_settings }, Presentation::Detached);
     for (const int width : { 0, 40, 98, 99, 390, 100000 }) {
         strip.resize(width, 40);
