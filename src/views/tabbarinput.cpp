@@ -24,13 +24,13 @@ constexpr int settleMs = 150;
 constexpr double wheelNotch = 120;
 
 // As a click on empty space in a window would: the editor loses keyboard focus, so the strip
-// takes its browsing look.
-void takeFocusFromEditor()
+// takes its browsing look. Asked of the application, not of the active window, because the
+// popover is a popup, which Qt never makes the active window.
+void takeFocusFromEditor(const QWidget *strip)
 {
-    if (QWidget *window = QApplication::activeWindow()) {
-        if (QWidget *focused = window->focusWidget()) {
-            focused->clearFocus();
-        }
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && focused->window() == strip->window()) {
+        focused->clearFocus();
     }
 }
 
@@ -189,7 +189,7 @@ void TabBarView::onChipReleased(const QUuid &id)
     switch (m_drag.drop(id, m_store.tabIDs(), band().pitch())) {
     case TabDrag::Drop::NotDragging:
         m_store.select(id);
-        takeFocusFromEditor();
+        takeFocusFromEditor(this);
         break;
     case TabDrag::Drop::Vanished:
         retargetChips({});

@@ -21,6 +21,7 @@ class TestTabBarView : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void cleanup();
+    void clickSelectsOnReleaseAndTakesFocus_data();
     void clickSelectsOnReleaseAndTakesFocus();
     void movementDecidesClickOrDrag_data();
     void movementDecidesClickOrDrag();
@@ -40,7 +41,8 @@ private Q_SLOTS:
 
 private:
     void load(const Manifest &manifest);
-    void open(const QList<qint64> &colors, std::optional<qint64> paper = 0, int width = 390);
+    void open(const QList<qint64> &colors, std::optional<qint64> paper = 0, int width = 390,
+        Qt::WindowFlags flags = {});
     QPointF chipCentre(qsizetype position) const;
     void mouse(QEvent::Type type, const QPointF &pos);
     void pressMoveRelease(const QPointF &from, const QList<QPointF> &moves);
@@ -80,14 +82,15 @@ void TestTabBarView::load(const Manifest &manifest)
         std::make_unique<QSettingsPreferences>(m_dir->filePath(QStringLiteral("Tovanel.conf"))));
 }
 
-void TestTabBarView::open(const QList<qint64> &colors, std::optional<qint64> paper, int width)
+void TestTabBarView::open(
+    const QList<qint64> &colors, std::optional<qint64> paper, int width, Qt::WindowFlags flags)
 {
     Manifest manifest = StoreTest::manifestWithColors(colors);
     for (TabRecord &tab : manifest.tabs) {
         tab.paper = paper;
     }
     load(manifest);
-    m_window = std::make_unique<QWidget>();
+    m_window = std::make_unique<QWidget>(nullptr, flags);
     auto *layout = new QVBoxLayout(m_window.get());
     layout->setContentsMargins({});
     layout->setSpacing(0);
@@ -98,7 +101,7 @@ void TestTabBarView::open(const QList<qint64> &colors, std::optional<qint64> pap
     layout->addWidget(m_editor);
     m_window->resize(width, 200);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QCOMPARE(m_strip->width(), width);
 }
 
@@ -133,9 +136,17 @@ QImage TestTabBarView::grab() const
     return image;
 }
 
+void TestTabBarView::clickSelectsOnReleaseAndTakesFocus_data()
+{
+    QTest::addColumn<Qt::WindowFlags>("flags");
+    QTest::newRow("detached window") << Qt::WindowFlags(Qt::FramelessWindowHint);
+    QTest::newRow("popover, a popup") << Qt::WindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+}
+
 void TestTabBarView::clickSelectsOnReleaseAndTakesFocus()
 {
-    open({ 0, 1, 2, 3, 4 });
+    QFETCH(Qt::WindowFlags, flags);
+    open({ 0, 1, 2, 3, 4 }, 0, 390, flags);
     const QList<QUuid> ids = m_store->tabIDs();
     m_editor->setFocus();
     QTRY_VERIFY(m_editor->hasFocus());
