@@ -1,7 +1,7 @@
 #include "views/paperpickerlayout.h"
 
 #include "views/colors.h"
-#include "views/palette.h"
+#include "store/palette.h"
 
 #include <QString>
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "views/notemodels.h"
+
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+#include <optional>
+
+class OutsidePressWatcher;
+class QVariantAnimation;
+
+// The speech-bubble card of paper tones above the bottom bar's paper button, floating over its
+// host (the note window). A click on a swatch sets the active tab's paper; the card stays open.
+// A mouse press anywhere else in the host closes it, except on the paper button, which toggles it
+// through toggleAt; that press still reaches what lies under it. It fades in and out, and closes
+// at once when the host is hidden.
+//
+// Signals: showsPaperPickerChanged after isShown() changed (the fade may still run).
+class PaperPickerView final : public QWidget {
+    Q_OBJECT
+
+public:
+    PaperPickerView(NoteModels models, QWidget *host);
+
+    // Opens the card over the paper button (in host coordinates), or closes it when open.
+    void toggleAt(const QRect &paperButtonFrame);
+    // The paper button moved (a resize, the bar's layout changed): the open card follows it.
+    void setPaperButtonFrame(const QRect &paperButtonFrame);
+    void setShown(bool shown);
+    [[nodiscard]] bool isShown() const { return m_shown; }
+    [[nodiscard]] qreal beakX() const { return m_beakX; }
+    [[nodiscard]] qreal opacity() const { return m_opacity; }
+
+Q_SIGNALS:
+    void showsPaperPickerChanged(bool shows);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    class ShadowLayer;
+
+    void place();
+    void fadeTo(qreal opacity);
+    // Ends a fade at once: fully shown, or hidden.
+    void settle();
+    void setOpacity(qreal opacity);
+    [[nodiscard]] std::optional<int> selectedPosition() const;
+
+    NoteModels m_models;
+    QWidget *m_host;
+    ShadowLayer *m_shadow;
+    OutsidePressWatcher *m_outsidePresses;
+    QVariantAnimation *m_fade;
+    QRect m_paperButton;
+    qreal m_beakX = 0;
+    qreal m_opacity = 0;
+    bool m_shown = false;
+    std::optional<int> m_pressedSwatch;
+};
