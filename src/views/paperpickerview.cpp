@@ -183,6 +183,11 @@ void PaperPickerView::setOpacity(qreal opacity)
     update();
 }
 
+QRect PaperPickerView::cardFrame() const
+{
+    return geometry().adjusted(outlineRoom, outlineRoom, -outlineRoom, -outlineRoom);
+}
+
 std::optional<int> PaperPickerView::selectedPosition() const
 {
     const auto &order = PaperPicker::displayOrder();

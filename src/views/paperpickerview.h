@@ -30,7 +30,11 @@ public:
     void setPaperButtonFrame(const QRect &paperButtonFrame);
     void setShown(bool shown);
     [[nodiscard]] bool isShown() const { return m_shown; }
+    // The card's frame in the host; the widget reaches a pixel beyond it for the outline.
+    [[nodiscard]] QRect cardFrame() const;
     [[nodiscard]] qreal beakX() const { return m_beakX; }
+    // The position in the display order of the swatch that wears the ring, if any.
+    [[nodiscard]] std::optional<int> selectedPosition() const;
     [[nodiscard]] qreal opacity() const { return m_opacity; }
 
 Q_SIGNALS:
@@ -51,7 +55,6 @@ private:
     // Ends a fade at once: fully shown, or hidden.
     void settle();
     void setOpacity(qreal opacity);
-    [[nodiscard]] std::optional<int> selectedPosition() const;
 
     NoteModels m_models;
     QWidget *m_host;

@@ -27,6 +27,7 @@ public:
     void setShowsText(bool shows);
     // A 16 px circle of the colour in place of an icon.
     void setSwatch(const QColor &colour);
+    [[nodiscard]] const std::optional<QColor> &swatch() const { return m_swatch; }
     void setOn(bool on);
     [[nodiscard]] bool isOn() const { return m_isOn; }
     void setHovered(bool hovered);
