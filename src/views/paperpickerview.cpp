@@ -4,7 +4,6 @@
 #include "views/bubblewithbeak.h"
 #include "views/colors.h"
 #include "views/easing.h"
-#include "views/labelcolors.h"
 #include "views/motion.h"
 #include "views/outsidepresswatcher.h"
 #include "views/paperpickerlayout.h"
@@ -25,6 +24,9 @@ constexpr qreal selectedRingWidth = 1.5;
 constexpr qreal shadowBlur = 10;
 constexpr QPoint shadowOffset { 0, 3 };
 const QColor shadowColour = QColor::fromRgbF(0, 0, 0, 0.10f);
+// The card is always light paper, whatever the desktop's text colour: its hairlines are dark.
+QColor ink(double opacity) { return QColor::fromRgbF(0, 0, 0, float(opacity)); }
+
 // The widget reaches this far beyond the card, so the outline centred on its edge stays whole.
 constexpr int outlineRoom = 1;
 
@@ -206,7 +208,7 @@ void PaperPickerView::paintEvent(QPaintEvent *)
     const QRectF card = cardRect();
     const QPainterPath outline = bubble(m_beakX).path(card);
     painter.fillPath(outline, displayColor(Palette::basePaperRGB));
-    painter.strokePath(outline, QPen(LabelColors::textTint(palette(), outlineOpacity), 1));
+    painter.strokePath(outline, QPen(ink(outlineOpacity), 1));
 
     const auto &order = PaperPicker::displayOrder();
     const std::optional<int> selected = selectedPosition();
@@ -214,9 +216,8 @@ void PaperPickerView::paintEvent(QPaintEvent *)
         const auto entry = order[std::size_t(position)];
         const bool isSelected = position == selected;
         const qreal border = isSelected ? selectedRingWidth : 1;
-        const QColor borderColour = isSelected
-            ? PaperPicker::ringColor(entry)
-            : LabelColors::textTint(palette(), swatchBorderOpacity);
+        const QColor borderColour
+            = isSelected ? PaperPicker::ringColor(entry) : ink(swatchBorderOpacity);
         // The border lies inside the circle's edge.
         const QRectF circle = PaperPicker::swatchFrame(position).translated(card.topLeft());
         painter.setBrush(paperSwatchDisplayColor(entry));

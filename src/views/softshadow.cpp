@@ -79,7 +79,7 @@ QImage render(
     }
 
     QImage shadow(size, QImage::Format_ARGB32_Premultiplied);
-    const float opacity = colour.alphaF() / 255.0f;
+    const float opacity = colour.alphaF();
     for (int y = 0; y < h; ++y) {
         auto *row = reinterpret_cast<QRgb *>(shadow.scanLine(y));
         for (int x = 0; x < w; ++x) {
