@@ -1,4 +1,4 @@
-#include "notemodelsfixture.h"
+#include "support/notewindowfixture.h"
 #include "views/bottombarview.h"
 #include "views/colors.h"
 #include "views/labelcolors.h"
@@ -37,13 +37,13 @@ private:
     BottomBarView &shownBar(int width, Presentation presentation = Presentation::Popover);
     void click(BarButton which);
 
-    std::unique_ptr<NoteModelsFixture> m_models;
+    std::unique_ptr<NoteWindowFixture> m_models;
     std::unique_ptr<BottomBarView> m_bar;
 };
 
 void TestBottomBarView::initTestCase() { Motion::setInstant(true); }
 
-void TestBottomBarView::init() { m_models = std::make_unique<NoteModelsFixture>(); }
+void TestBottomBarView::init() { m_models = std::make_unique<NoteWindowFixture>(); }
 
 void TestBottomBarView::cleanup()
 {

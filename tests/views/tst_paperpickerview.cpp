@@ -1,4 +1,4 @@
-#include "notemodelsfixture.h"
+#include "support/notewindowfixture.h"
 #include "views/bottombarview.h"
 #include "views/motion.h"
 #include "views/paperpickerlayout.h"
@@ -79,7 +79,7 @@ private Q_SLOTS:
     void hidingTheWindowClosesIt();
 
 private:
-    std::unique_ptr<NoteModelsFixture> m_models;
+    std::unique_ptr<NoteWindowFixture> m_models;
     std::unique_ptr<PickerHost> m_host;
 };
 
@@ -87,7 +87,7 @@ void TestPaperPickerView::initTestCase() { Motion::setInstant(true); }
 
 void TestPaperPickerView::init()
 {
-    m_models = std::make_unique<NoteModelsFixture>();
+    m_models = std::make_unique<NoteWindowFixture>();
     m_host = std::make_unique<PickerHost>(m_models->models());
     m_host->window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_host->window));
