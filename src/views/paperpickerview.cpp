@@ -9,7 +9,9 @@
 #include "views/paperpickerlayout.h"
 #include "views/softshadow.h"
 
+#include <QApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -21,6 +23,7 @@ constexpr int fadeMs = 120;
 constexpr double outlineOpacity = 0.08;
 constexpr double swatchBorderOpacity = 0.15;
 constexpr qreal selectedRingWidth = 1.5;
+constexpr qreal focusRingWidth = 2;
 constexpr qreal shadowBlur = 10;
 constexpr QPoint shadowOffset { 0, 3 };
 const QColor shadowColour = QColor::fromRgbF(0, 0, 0, 0.10f);
@@ -96,6 +99,7 @@ PaperPickerView::PaperPickerView(NoteModels models, QWidget *host)
     const QSize card = PaperPicker::cardSize().toSize();
     resize(card + QSize(2 * outlineRoom, 2 * outlineRoom));
     setAccessibleName(QStringLiteral("Paper color"));
+    setFocusPolicy(Qt::NoFocus);
     m_fade->setEasingCurve(Easing::easeOut());
     connect(m_fade, &QVariantAnimation::valueChanged, this,
         [this](const QVariant &value) { setOpacity(value.toReal()); });
@@ -136,9 +140,31 @@ void PaperPickerView::setShown(bool shown)
         m_shadow->raise();
         show();
         raise();
+        takeFocusFromButton();
+    } else if (hasFocus() && m_focusReturn) {
+        m_focusReturn->setFocus(Qt::OtherFocusReason);
     }
     fadeTo(shown ? 1 : 0);
     Q_EMIT showsPaperPickerChanged(shown);
+}
+
+void PaperPickerView::takeFocusFromButton()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !m_host->isAncestorOf(focus)
+        || QRect(focus->mapTo(m_host, QPoint()), focus->size()) != m_paperButton) {
+        return;
+    }
+    m_focusReturn = focus;
+    m_keyboardSwatch = selectedPosition().value_or(0);
+    setFocus(Qt::TabFocusReason);
+}
+
+void PaperPickerView::moveKeyboardSwatch(int step)
+{
+    m_keyboardSwatch
+        = (m_keyboardSwatch + step + PaperPicker::entryCount) % PaperPicker::entryCount;
+    update();
 }
 
 void PaperPickerView::place()
@@ -223,7 +249,47 @@ void PaperPickerView::paintEvent(QPaintEvent *)
         painter.setBrush(paperSwatchDisplayColor(entry));
         painter.setPen(QPen(borderColour, border));
         painter.drawEllipse(circle.adjusted(border / 2, border / 2, -border / 2, -border / 2));
+        if (hasFocus() && position == m_keyboardSwatch) {
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(palette().color(QPalette::Highlight), focusRingWidth));
+            painter.drawEllipse(circle.adjusted(-2.5, -2.5, 2.5, 2.5));
+        }
     }
+}
+
+void PaperPickerView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_models.store.setActivePaperIndex(
+            PaperPicker::displayOrder()[std::size_t(m_keyboardSwatch)]);
+        return;
+    case Qt::Key_Escape:
+        setShown(false);
+        return;
+    case Qt::Key_Left:
+        moveKeyboardSwatch(-1);
+        return;
+    case Qt::Key_Right:
+        moveKeyboardSwatch(1);
+        return;
+    case Qt::Key_Up:
+        moveKeyboardSwatch(-PaperPicker::columns);
+        return;
+    case Qt::Key_Down:
+        moveKeyboardSwatch(PaperPicker::columns);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool PaperPickerView::focusNextPrevChild(bool next)
+{
+    moveKeyboardSwatch(next ? 1 : -1);
+    return true;
 }
 
 void PaperPickerView::mousePressEvent(QMouseEvent *event)

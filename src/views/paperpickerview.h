@@ -3,6 +3,7 @@
 #include "views/notemodels.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -15,7 +16,9 @@ class QVariantAnimation;
 // host (the note window). A click on a swatch sets the active tab's paper; the card stays open.
 // A mouse press anywhere else in the host closes it, except on the paper button, which toggles it
 // through toggleAt; that press still reaches what lies under it. It fades in and out, and closes
-// at once when the host is hidden.
+// at once when the host is hidden. Opened from the keyboard (the paper button holds the focus),
+// it takes the focus: Tab, Shift+Tab and the arrows move among the swatches, Space or Return picks
+// one, Escape closes the card and gives the focus back to the button. A click never moves focus.
 //
 // Signals: showsPaperPickerChanged after isShown() changed (the fade may still run).
 class PaperPickerView final : public QWidget {
@@ -44,6 +47,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -55,6 +60,9 @@ private:
     // Ends a fade at once: fully shown, or hidden.
     void settle();
     void setOpacity(qreal opacity);
+    // Takes the focus from the paper button when the card opens from the keyboard.
+    void takeFocusFromButton();
+    void moveKeyboardSwatch(int step);
 
     NoteModels m_models;
     QWidget *m_host;
@@ -66,4 +74,6 @@ private:
     qreal m_opacity = 0;
     bool m_shown = false;
     std::optional<int> m_pressedSwatch;
+    int m_keyboardSwatch = 0;
+    QPointer<QWidget> m_focusReturn;
 };

@@ -77,6 +77,8 @@ private Q_SLOTS:
     void pressOnTheCardKeepsItOpen();
     void followsTheButtonWhenTheWindowNarrows();
     void hidingTheWindowClosesIt();
+    void keyboardOpensPicksAndCloses();
+    void clickOpenLeavesTheFocusInTheEditor();
 
 private:
     std::unique_ptr<NoteWindowFixture> m_models;
@@ -228,6 +230,41 @@ void TestPaperPickerView::hidingTheWindowClosesIt()
     m_host->window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_host->window));
     QVERIFY(!m_host->picker->isVisible());
+}
+
+void TestPaperPickerView::keyboardOpensPicksAndCloses()
+{
+    QVERIFY(QTest::qWaitForWindowActive(&m_host->window));
+    VerbPill *paperButton = m_host->bar->button(BarButton::Paper);
+    PaperPickerView *picker = m_host->picker;
+    m_models->store.setActivePaperIndex(11); // White, the second swatch
+    paperButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(paperButton, Qt::Key_Space);
+    QVERIFY(picker->isShown());
+    QVERIFY(picker->hasFocus());
+
+    // From the ringed swatch: on to Sand, down a row to Blue, back to Mint.
+    QTest::keyClick(picker, Qt::Key_Tab);
+    QTest::keyClick(picker, Qt::Key_Down);
+    QTest::keyClick(picker, Qt::Key_Backtab);
+    QTest::keyClick(picker, Qt::Key_Return);
+    QCOMPARE(m_models->store.activePaperIndex(), std::optional<qint64>(5));
+    QVERIFY(picker->isShown());
+
+    QTest::keyClick(picker, Qt::Key_Escape);
+    QVERIFY(!picker->isShown());
+    QVERIFY(paperButton->hasFocus());
+}
+
+void TestPaperPickerView::clickOpenLeavesTheFocusInTheEditor()
+{
+    QVERIFY(QTest::qWaitForWindowActive(&m_host->window));
+    m_host->content->setFocusPolicy(Qt::StrongFocus);
+    m_host->content->setFocus();
+    m_host->clickPaperButton();
+    m_host->clickSwatch(4);
+    QVERIFY(m_host->content->hasFocus());
+    QCOMPARE(m_models->store.activePaperIndex(), std::optional<qint64>(2));
 }
 
 QTEST_MAIN(TestPaperPickerView)
