@@ -56,10 +56,11 @@ BottomBarLayout bottomBarLayout(int barWidth, const BarWordWidths &words)
     const int ideal = bottomBarIdealWidth(compact, words);
     const int free = std::max(0, barWidth - ideal);
     // A font wider than the one the row was drawn for may not fit even the compact row into the
-    // narrowest window: the grips give up their minimum, then the transform words some padding.
+    // narrowest window: the transform words give up some padding, then the grips their minimum
+    // (last, as they drag the detached window).
     const int deficit = std::max(0, ideal - barWidth);
-    const int gripSqueeze = std::min(deficit, 2 * gripMinimum);
-    const int paddingSqueeze = std::min(deficit - gripSqueeze, squeezablePadding);
+    const int paddingSqueeze = std::min(deficit, squeezablePadding);
+    const int gripSqueeze = std::min(deficit - paddingSqueeze, 2 * gripMinimum);
     const int pillTop = (height - pillSide) / 2;
 
     int x = endMargin;

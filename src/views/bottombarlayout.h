@@ -50,5 +50,5 @@ inline constexpr int copyWordGap = 4;
 // The width the row needs with its grips at their minimum.
 [[nodiscard]] int bottomBarIdealWidth(bool compact, const BarWordWidths &words);
 // The full row when it fits the width, else the compact one; the grips share what is left. A
-// compact row that does not fit is squeezed: grips, then the transform words' padding.
+// compact row that does not fit is squeezed: the transform words' padding, then the grips.
 [[nodiscard]] BottomBarLayout bottomBarLayout(int barWidth, const BarWordWidths &words);

@@ -122,12 +122,14 @@ void TestBottomBarLayout::tooNarrowForEither_data()
     QTest::addColumn<QList<int>>("transformWidths");
     QTest::addColumn<bool>("fits");
     // Compact ideal 396: 6 short.
-    QTest::newRow("grips give up their minimum")
-        << words << 390 << 2 << QList<int> { 29, 28, 26, 94 } << true;
+    QTest::newRow("the transform words give up padding")
+        << words << 390 << 8 << QList<int> { 27, 26, 25, 93 } << true;
     // DejaVu Sans at 11.5 px: compact ideal 408, 18 short.
     const BarWordWidths dejaVu { 31, { 17, 16, 15, 93 } };
-    QTest::newRow("then the transform words their padding")
-        << dejaVu << 390 << 0 << QList<int> { 26, 25, 25, 103 } << true;
+    QTest::newRow("DejaVu Sans fits the narrowest window")
+        << dejaVu << 390 << 8 << QList<int> { 24, 23, 23, 101 } << true;
+    QTest::newRow("then the grips their minimum")
+        << words << 396 - 34 << 6 << QList<int> { 21, 20, 18, 86 } << true;
     QTest::newRow("never below 2 a side")
         << words << 200 << 0 << QList<int> { 21, 20, 18, 86 } << false;
 }
