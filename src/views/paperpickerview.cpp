@@ -2,12 +2,12 @@
 
 #include "store/tabsstore.h"
 #include "views/bubblewithbeak.h"
+#include "views/cardshadow.h"
 #include "views/colors.h"
 #include "views/easing.h"
 #include "views/motion.h"
 #include "views/outsidepresswatcher.h"
 #include "views/paperpickerlayout.h"
-#include "views/softshadow.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -42,56 +42,11 @@ QRectF cardRect() { return { QPointF(outlineRoom, outlineRoom), PaperPicker::car
 
 } // namespace
 
-// The card's shadow, a sibling under the card, so it may spill past the card and never takes a
-// press.
-class PaperPickerView::ShadowLayer final : public QWidget {
-public:
-    explicit ShadowLayer(QWidget *host)
-        : QWidget(host)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-
-    // Follows a card placed at cardFrame (in the host) whose beak is at beakX.
-    void follow(const QRect &cardFrame, qreal beakX)
-    {
-        const int margin = SoftShadow::margin(shadowBlur);
-        const QPair<qreal, qreal> key { beakX, devicePixelRatioF() };
-        if (m_image.isNull() || key != m_key) {
-            const QPainterPath path = bubble(beakX).path(QRectF(QPointF(), cardFrame.size()));
-            m_image = SoftShadow::render(path, shadowBlur, shadowColour, devicePixelRatioF());
-            m_key = key;
-        }
-        setGeometry(cardFrame.translated(shadowOffset).adjusted(-margin, -margin, margin, margin));
-        update();
-    }
-
-    void setOpacity(qreal opacity)
-    {
-        m_opacity = opacity;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setOpacity(m_opacity);
-        painter.drawImage(QPoint(), m_image);
-    }
-
-private:
-    QImage m_image;
-    QPair<qreal, qreal> m_key;
-    qreal m_opacity = 0;
-};
-
 PaperPickerView::PaperPickerView(NoteModels models, QWidget *host)
     : QWidget(host)
     , m_models(models)
     , m_host(host)
-    , m_shadow(new ShadowLayer(host))
+    , m_shadow(new CardShadow(host, shadowBlur, shadowOffset, shadowColour))
     , m_outsidePresses(new OutsidePressWatcher(host, this))
     , m_fade(new QVariantAnimation(this))
 {
@@ -176,7 +131,7 @@ void PaperPickerView::place()
     m_beakX = QRectF(m_paperButton).center().x() - card.left();
     setGeometry(card.adjusted(-outlineRoom, -outlineRoom, outlineRoom, outlineRoom));
     m_outsidePresses->setKeptAreas(card, m_paperButton);
-    m_shadow->follow(card, m_beakX);
+    m_shadow->follow(card, bubble(m_beakX).path(QRectF(QPointF(), card.size())));
     update();
 }
 

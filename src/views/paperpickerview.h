@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class CardShadow;
 class OutsidePressWatcher;
 class QVariantAnimation;
 
@@ -53,8 +54,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    class ShadowLayer;
-
     void place();
     void fadeTo(qreal opacity);
     // Ends a fade at once: fully shown, or hidden.
@@ -66,7 +65,7 @@ private:
 
     NoteModels m_models;
     QWidget *m_host;
-    ShadowLayer *m_shadow;
+    CardShadow *m_shadow;
     OutsidePressWatcher *m_outsidePresses;
     QVariantAnimation *m_fade;
     QRect m_paperButton;

@@ -182,6 +182,17 @@ void TestPaperPickerView::pressOutsideClosesAndStillLands()
     QVERIFY(!m_host->picker->isShown());
     QVERIFY(m_models->archive.isOpen());
 
+    // Presses in another window (the settings window) are not the picker's business.
+    m_host->clickPaperButton();
+    PressRecorder other;
+    other.resize(100, 100);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QTest::mouseClick(&other, Qt::LeftButton, {}, QPoint(50, 50));
+    QCOMPARE(other.presses, 1);
+    QVERIFY(m_host->picker->isShown());
+    m_host->clickPaperButton();
+
     // Once closed, presses are left alone.
     shows.clear();
     QTest::mouseClick(m_host->content, Qt::RightButton, {}, QPoint(20, 20));
