@@ -1,6 +1,8 @@
 #include "app/popoverlayout.h"
 
-#include <QPolygonF>
+#include "views/bubblewithbeak.h"
+
+#include <QTransform>
 
 #include <algorithm>
 
@@ -12,22 +14,17 @@ int clampedStart(int wanted, int length, int areaStart, int areaLength)
     return std::max(areaStart, std::min(wanted, areaStart + areaLength - length));
 }
 
+BubbleWithBeak chromeBubble(qreal beakX)
+{
+    // The chrome's beak keeps a sharp tip: it touches the icon.
+    return { popoverCornerRadius, beakX, QSizeF(2 * popoverBeakHalfWidth, popoverBeakHeight), 0 };
+}
+
 QPainterPath outlineWithBeak(const QSize &size, bool opensAbove, qreal beakX)
 {
-    const qreal bodyTop = opensAbove ? 0 : popoverBeakHeight;
-    const QRectF body(0, bodyTop, size.width(), size.height() - popoverBeakHeight);
-    QPainterPath bodyPath;
-    bodyPath.addRoundedRect(body, popoverCornerRadius, popoverCornerRadius);
-
-    const qreal baseY = opensAbove ? body.bottom() : body.top();
-    const qreal tipY = opensAbove ? size.height() : 0;
-    // The base reaches a pixel into the body so the union leaves no seam.
-    const qreal overlap = opensAbove ? -1 : 1;
-    QPainterPath beak;
-    beak.addPolygon(QPolygonF({ QPointF(beakX - popoverBeakHalfWidth, baseY + overlap),
-        QPointF(beakX, tipY), QPointF(beakX + popoverBeakHalfWidth, baseY + overlap) }));
-    beak.closeSubpath();
-    return bodyPath.united(beak).simplified();
+    const QPainterPath outline = chromeBubble(beakX).path(QRectF(QPointF(), QSizeF(size)));
+    // Under an icon at the top of the screen the beak points up: the bubble upside down.
+    return opensAbove ? outline : QTransform(1, 0, 0, -1, 0, size.height()).map(outline);
 }
 
 } // namespace
@@ -53,9 +50,7 @@ PopoverLayout popoverLayout(const QRect &anchor, const QSize &contentSize, const
     const int contentTop = popoverBorder + (layout.opensAbove ? 0 : popoverBeakHeight);
     layout.content = QRect(QPoint(popoverBorder, contentTop), fitting);
 
-    const qreal beakMin = popoverCornerRadius + popoverBeakHalfWidth;
-    const qreal beakMax = size.width() - beakMin;
-    layout.beakX = std::clamp(qreal(anchor.center().x() - x), beakMin, std::max(beakMin, beakMax));
+    layout.beakX = chromeBubble(anchor.center().x() - x).tipX(QRectF(QPointF(), QSizeF(size)));
     layout.outline = outlineWithBeak(size, layout.opensAbove, layout.beakX);
     return layout;
 }

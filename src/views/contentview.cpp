@@ -43,9 +43,7 @@ ContentView::ContentView(
     layout->addWidget(m_editor, 1);
     m_strip->setCornerRadius(presentation == Presentation::Detached ? detachedCornerRadius : 0);
 
-    QEasingCurve easeInOut(QEasingCurve::BezierSpline);
-    easeInOut.addCubicBezierSegment({ 0.42, 0 }, { 0.58, 1 }, { 1, 1 });
-    m_paperFade->setEasingCurve(easeInOut);
+    m_paperFade->setEasingCurve(Motion::easeInOut());
     m_paperFade->setStartValue(0.0);
     m_paperFade->setEndValue(1.0);
     connect(m_paperFade, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));

@@ -3,27 +3,15 @@
 #include <QColor>
 #include <QPalette>
 
-// The desktop's label colours: its text colour at the three strengths of primary, secondary
-// and tertiary text, so they follow a light or a dark palette.
+// The foreground colours of the note window, taken from the panel's palette so they follow a
+// light or a dark desktop: the text colour itself at the opacities the views ask for.
 namespace LabelColors {
 
-[[nodiscard]] inline QColor withOpacity(QColor colour, qreal opacity)
-{
-    colour.setAlphaF(float(colour.alphaF() * opacity));
-    return colour;
-}
-
-[[nodiscard]] inline QColor primary(const QPalette &palette)
-{
-    return withOpacity(palette.color(QPalette::Text), 0.85);
-}
-[[nodiscard]] inline QColor secondary(const QPalette &palette)
-{
-    return withOpacity(palette.color(QPalette::Text), 0.5);
-}
-[[nodiscard]] inline QColor tertiary(const QPalette &palette)
-{
-    return withOpacity(palette.color(QPalette::Text), 0.26);
-}
+// The text colour at an opacity, for fills and hairlines drawn in it.
+[[nodiscard]] QColor text(const QPalette &palette, double opacity);
+// The three emphasis levels of labels: 85 %, 50 % and 26 % of the text colour.
+[[nodiscard]] QColor primary(const QPalette &palette);
+[[nodiscard]] QColor secondary(const QPalette &palette);
+[[nodiscard]] QColor tertiary(const QPalette &palette);
 
 } // namespace LabelColors

@@ -259,7 +259,7 @@ void TabBarView::paintEvent(QPaintEvent *)
     painter.save();
     painter.setClipRect(rect());
     painter.fillPath(roundedWindowPath(size() + QSize(0, int(radius)), radius),
-        LabelColors::withOpacity(LabelColors::primary(palette()), stripFillOpacity));
+        LabelColors::text(palette(), 0.85 * stripFillOpacity));
     painter.restore();
 
     const TabLayout layout = currentLayout();
