@@ -1,13 +1,17 @@
 #include "views/contentview.h"
 
 #include "store/tabsstore.h"
+#include "text/searchmodel.h"
+#include "views/bottombarview.h"
 #include "views/colors.h"
 #include "views/motion.h"
 #include "views/noteeditor.h"
-#include "views/panelhandlestrip.h"
 #include "views/paperchrome.h"
+#include "views/paperpickerview.h"
 #include "views/roundedwindow.h"
+#include "views/tabbarview.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -31,17 +35,21 @@ ContentView::ContentView(
     : QWidget(parent)
     , m_models(models)
     , m_presentation(presentation)
-    , m_strip(new PanelHandleStrip(this))
+    , m_tabBar(new TabBarView(models, presentation, this))
     , m_editor(new NoteEditor(models.store, documents, this))
+    , m_bottomBar(new BottomBarView(models, presentation, this))
+    // Made after the rows, so it floats above them.
+    , m_paperPicker(new PaperPickerView(models, this))
     , m_paperFade(new QVariantAnimation(this))
 {
     setMinimumSize(minimumPanelSize);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
-    layout->addWidget(m_strip);
+    layout->addWidget(m_tabBar);
     layout->addWidget(m_editor, 1);
-    m_strip->setCornerRadius(presentation == Presentation::Detached ? detachedCornerRadius : 0);
+    layout->addWidget(m_bottomBar);
+    m_bottomBar->setCornerRadius(presentation == Presentation::Detached ? detachedCornerRadius : 0);
 
     m_paperFade->setEasingCurve(Motion::easeInOut());
     m_paperFade->setStartValue(0.0);
@@ -49,13 +57,23 @@ ContentView::ContentView(
     connect(m_paperFade, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
 
     TabsStore &store = models.store;
-    connect(m_strip, &PanelHandleStrip::closeClicked, this, &ContentView::closeRequested);
-    connect(m_strip, &PanelHandleStrip::dragStarted, this, &ContentView::windowDragStarted);
+    connect(m_tabBar, &TabBarView::closeRequested, this, &ContentView::closeRequested);
+    connect(m_tabBar, &TabBarView::windowDragStarted, this, &ContentView::windowDragStarted);
+    connect(m_bottomBar, &BottomBarView::windowDragStarted, this, &ContentView::windowDragStarted);
+    connect(m_bottomBar, &BottomBarView::paperButtonClicked, m_paperPicker,
+        [this] { m_paperPicker->toggleAt(paperButtonFrame()); });
+    connect(m_bottomBar, &BottomBarView::paperButtonFrameChanged, m_paperPicker,
+        [this] { m_paperPicker->setPaperButtonFrame(paperButtonFrame()); });
+    connect(qApp, &QApplication::focusChanged, this, &ContentView::updateBrowsing);
+    connect(&models.search, &SearchModel::activeChanged, this, &ContentView::updateBrowsing);
     connect(&store, &TabsStore::activeTabIDChanged, this, &ContentView::crossFadePaper);
     connect(&store, &TabsStore::paperIndicesChanged, this, &ContentView::crossFadePaper);
     connect(&store, &TabsStore::editorFocusRequestsChanged, this,
         [this] { m_editor->setFocus(Qt::OtherFocusReason); });
 }
+
+// Deleting the focused editor moves the focus: the rows must not hear of it half torn down.
+ContentView::~ContentView() { disconnect(qApp, nullptr, this, nullptr); }
 
 void ContentView::setGlassLook(bool glass)
 {
@@ -64,6 +82,17 @@ void ContentView::setGlassLook(bool glass)
         m_paperFade->stop();
         update();
     }
+}
+
+QRect ContentView::paperButtonFrame() const
+{
+    const QRect frame = m_bottomBar->paperButtonFrame();
+    return { m_bottomBar->mapTo(this, frame.topLeft()), frame.size() };
+}
+
+void ContentView::updateBrowsing()
+{
+    m_tabBar->setBrowsing(!m_editor->hasFocus() && !m_models.search.isActive());
 }
 
 void ContentView::showEvent(QShowEvent *event)

@@ -5,9 +5,11 @@
 #include <QColor>
 #include <QWidget>
 
+class BottomBarView;
 class NoteDocuments;
 class NoteEditor;
-class PanelHandleStrip;
+class PaperPickerView;
+class TabBarView;
 class QVariantAnimation;
 
 // The note window shown by both presentations: the rows of the panel stacked over the active
@@ -25,8 +27,12 @@ public:
 
     ContentView(NoteModels models, NoteDocuments &documents, Presentation presentation,
         QWidget *parent = nullptr);
+    ~ContentView() override;
 
     [[nodiscard]] NoteEditor *editor() const { return m_editor; }
+    [[nodiscard]] TabBarView *tabBar() const { return m_tabBar; }
+    [[nodiscard]] BottomBarView *bottomBar() const { return m_bottomBar; }
+    [[nodiscard]] PaperPickerView *paperPicker() const { return m_paperPicker; }
     [[nodiscard]] Presentation presentation() const { return m_presentation; }
     // The translucent look tints the desktop's glass instead of painting opaque paper.
     void setGlassLook(bool glass);
@@ -42,13 +48,17 @@ protected:
 
 private:
     [[nodiscard]] QColor paperFill() const;
+    [[nodiscard]] QRect paperButtonFrame() const;
+    void updateBrowsing();
     void crossFadePaper();
 
     NoteModels m_models;
     Presentation m_presentation;
     bool m_glassLook = false;
-    PanelHandleStrip *m_strip;
+    TabBarView *m_tabBar;
     NoteEditor *m_editor;
+    BottomBarView *m_bottomBar;
+    PaperPickerView *m_paperPicker;
     // The paper fades from the fill shown when the active paper changed to the new one.
     QVariantAnimation *m_paperFade;
     QColor m_fadingFrom;

@@ -9,8 +9,8 @@ TOVANEL_START_DETACHED=1 start_tovanel
 e2e_wait_until 5 tovanel_window_geometry 390x440
 read -r x y _ _ <<<"$(tovanel_window_geometry 390x440)"
 
-# On the strip, clear of the close button; the first step alone passes the drag distance.
-press_x=$((x + 200)) press_y=$((y + 15))
+# On the strip's filler, right of the plus button; the first step alone passes the drag distance.
+press_x=$((x + 370)) press_y=$((y + 15))
 xdotool mousemove "$press_x" "$press_y" mousedown 1
 xdotool mousemove $((press_x + 30)) $((press_y + 20))
 for step in 1 2 3 4 5 6; do
