@@ -1,8 +1,13 @@
 #include "text/singlecharactersearch.h"
 
 #include "text/caselessform.h"
+#include "text/codepoints.h"
+#include "text/tailoredruns.h"
+
+#include <QTextBoundaryFinder>
 
 #include <array>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -32,34 +37,16 @@ namespace {
         }
     }
 
-    char32_t codePointEndingAt(QStringView text, qsizetype end)
-    {
-        const char16_t last = text[end - 1].unicode();
-        if (QChar::isLowSurrogate(last) && end >= 2 && text[end - 2].isHighSurrogate()) {
-            return QChar::surrogateToUcs4(text[end - 2].unicode(), last);
-        }
-        return last;
-    }
-
-    char32_t codePointAt(QStringView text, qsizetype at)
-    {
-        const char16_t first = text[at].unicode();
-        if (QChar::isHighSurrogate(first) && at + 1 < text.size()
-            && text[at + 1].isLowSurrogate()) {
-            return QChar::surrogateToUcs4(first, text[at + 1].unicode());
-        }
-        return first;
-    }
-
-    // A printable character stands alone unless a prepended mark precedes it or a mark follows.
+    // Under the default rules, a printable character stands alone unless a prepended mark
+    // precedes it or a mark follows.
     bool standsAlone(QStringView text, qsizetype at, CaselessForm::Table &forms)
     {
         if (at > 0 && text[at - 1].unicode() >= 0x80
-            && forms.of(codePointEndingAt(text, at)).joining == Joining::Prepend) {
+            && forms.of(CodePoints::endingAt(text, at).codePoint).joining == Joining::Prepend) {
             return false;
         }
         return at + 1 == text.size() || text[at + 1].unicode() < 0x80
-            || forms.of(codePointAt(text, at + 1)).joining != Joining::Mark;
+            || forms.of(CodePoints::at(text, at + 1).codePoint).joining != Joining::Mark;
     }
 
     // Calls found(position) for each unit equal to one of the three, in order.
@@ -104,9 +91,25 @@ void appendHits(
     QStringView text, char16_t foldedCharacter, const QUuid &tabID, QList<SearchMatch> &hits)
 {
     CaselessForm::Table &forms = CaselessForm::Table::forThisThread();
+    TailoredRuns::Locator runs(text, forms);
+    std::optional<QTextBoundaryFinder> tailored; // made for the first hit in a tailored run
+    const auto standsAloneByTailoredRules = [&](qsizetype at) {
+        if (!tailored) {
+            tailored.emplace(QTextBoundaryFinder::Grapheme, text);
+        }
+        tailored->setPosition(at);
+        const bool startsOne = tailored->isAtBoundary();
+        tailored->setPosition(at + 1);
+        return startsOne && tailored->isAtBoundary();
+    };
+    // A letter and its other forms open runs of their own script, which Qt does not tailor.
+    const bool mayBeInTailoredRun = !QChar::isLetter(foldedCharacter);
     const char16_t other = QChar::toUpper(foldedCharacter);
     forEachOf(text, { foldedCharacter, other, nonAsciiFor(foldedCharacter) }, [&](qsizetype at) {
-        if (standsAlone(text, at, forms)) {
+        const bool alone = mayBeInTailoredRun && runs.isTailoredAt(at)
+            ? standsAloneByTailoredRules(at)
+            : standsAlone(text, at, forms);
+        if (alone) {
             hits.append({ tabID, at, 1 });
         }
     });
