@@ -10,7 +10,8 @@
 // its neighbours into user-perceived characters.
 //
 // The form is the canonical caseless one: canonical decomposition, canonical ordering of
-// combining marks (done by the caller, which sees the neighbours), then full case folding.
+// combining marks within each user-perceived character (done by the caller, which sees the
+// neighbours), then full case folding.
 // Full folding lets 'ß' and 'ẞ' match "ss" and 'ﬁ' match "fi"; dotless 'ı' stays apart from
 // 'i' and no Turkic tailoring applies. Decomposition keeps diacritics as combining marks, so
 // 'é' never equals 'e' but equals 'e' followed by U+0301.
