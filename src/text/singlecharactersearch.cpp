@@ -79,6 +79,49 @@ namespace {
         }
     }
 
+    // Where a hit may lie in a tailored run, Qt's finder over the whole text decides, made for
+    // the first hit found in one.
+    class AloneInAnyRun {
+    public:
+        AloneInAnyRun(QStringView text, CaselessForm::Table &forms)
+            : m_text(text)
+            , m_forms(forms)
+            , m_runs(text, forms)
+        {
+        }
+
+        bool operator()(qsizetype at)
+        {
+            if (!m_runs.isTailoredAt(at)) {
+                return standsAlone(m_text, at, m_forms);
+            }
+            if (!m_finder) {
+                m_finder.emplace(QTextBoundaryFinder::Grapheme, m_text);
+            }
+            m_finder->setPosition(at);
+            const bool startsOne = m_finder->isAtBoundary();
+            m_finder->setPosition(at + 1);
+            return startsOne && m_finder->isAtBoundary();
+        }
+
+    private:
+        QStringView m_text;
+        CaselessForm::Table &m_forms;
+        TailoredRuns::Locator m_runs;
+        std::optional<QTextBoundaryFinder> m_finder;
+    };
+
+    template <typename Alone>
+    void appendHitsWhere(QStringView text, std::array<char16_t, 3> units, const QUuid &tabID,
+        QList<SearchMatch> &hits, Alone alone)
+    {
+        forEachOf(text, units, [&](qsizetype at) {
+            if (alone(at)) {
+                hits.append({ tabID, at, 1 });
+            }
+        });
+    }
+
 } // namespace
 
 bool applies(QStringView foldedQuery)
@@ -91,28 +134,15 @@ void appendHits(
     QStringView text, char16_t foldedCharacter, const QUuid &tabID, QList<SearchMatch> &hits)
 {
     CaselessForm::Table &forms = CaselessForm::Table::forThisThread();
-    TailoredRuns::Locator runs(text, forms);
-    std::optional<QTextBoundaryFinder> tailored; // made for the first hit in a tailored run
-    const auto standsAloneByTailoredRules = [&](qsizetype at) {
-        if (!tailored) {
-            tailored.emplace(QTextBoundaryFinder::Grapheme, text);
-        }
-        tailored->setPosition(at);
-        const bool startsOne = tailored->isAtBoundary();
-        tailored->setPosition(at + 1);
-        return startsOne && tailored->isAtBoundary();
-    };
+    const std::array<char16_t, 3> units { foldedCharacter,
+        char16_t(QChar::toUpper(foldedCharacter)), nonAsciiFor(foldedCharacter) };
     // A letter and its other forms open runs of their own script, which Qt does not tailor.
-    const bool mayBeInTailoredRun = !QChar::isLetter(foldedCharacter);
-    const char16_t other = QChar::toUpper(foldedCharacter);
-    forEachOf(text, { foldedCharacter, other, nonAsciiFor(foldedCharacter) }, [&](qsizetype at) {
-        const bool alone = mayBeInTailoredRun && runs.isTailoredAt(at)
-            ? standsAloneByTailoredRules(at)
-            : standsAlone(text, at, forms);
-        if (alone) {
-            hits.append({ tabID, at, 1 });
-        }
-    });
+    if (QChar::isLetter(foldedCharacter)) {
+        appendHitsWhere(
+            text, units, tabID, hits, [&](qsizetype at) { return standsAlone(text, at, forms); });
+    } else {
+        appendHitsWhere(text, units, tabID, hits, AloneInAnyRun(text, forms));
+    }
 }
 
 } // namespace SingleCharacterSearch
