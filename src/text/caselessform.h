@@ -11,10 +11,9 @@
 //
 // The form is the canonical caseless one: canonical decomposition, canonical ordering of
 // combining marks within each user-perceived character (done by the caller, which sees the
-// neighbours), then full case folding.
-// Full folding lets 'ß' and 'ẞ' match "ss" and 'ﬁ' match "fi"; dotless 'ı' stays apart from
-// 'i' and no Turkic tailoring applies. Decomposition keeps diacritics as combining marks, so
-// 'é' never equals 'e' but equals 'e' followed by U+0301.
+// neighbours), then full case folding. Full folding lets 'ß' and 'ẞ' match "ss" and 'ﬁ' match
+// "fi"; dotless 'ı' stays apart from 'i' and no Turkic tailoring applies. Decomposition keeps
+// diacritics as combining marks, so 'é' never equals 'e' but equals 'e' followed by U+0301.
 namespace CaselessForm {
 
 // How a code point takes part in user-perceived characters (extended grapheme clusters).
