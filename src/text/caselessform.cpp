@@ -40,25 +40,52 @@ namespace {
 
     bool isRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
 
+    bool isMark(char32_t c)
+    {
+        const QChar::Category category = QChar::category(c);
+        return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+            || category == QChar::Mark_Enclosing;
+    }
+
+    // The tell-tale of a tailored run: the default rules never split CR LF.
+    Script scriptOf(char32_t c)
+    {
+        if (QChar::script(c) <= QChar::Script_Common) {
+            return Script::Shared;
+        }
+        const QString self = textOf(c);
+        return breaksAt(self + QStringLiteral("\r\n"), self.size() + 1) ? Script::Tailored
+                                                                        : Script::Default;
+    }
+
     // Qt keeps the grapheme-break property private, so ask its boundary finder in a few
     // telling contexts; Hangul and flags join by pair rules that probes cannot reveal alone.
-    Joining joiningOf(char32_t c)
+    // The probes after the first follow an 'a', so that they run under the default rules even
+    // for a mark of a tailored script. A letter of a tailored script opens a run of its own,
+    // which starts a character, and only what follows the run sees it by the default rules.
+    Joining joiningOf(char32_t c, bool opensTailoredRun)
     {
         if (isHangul(c) || isRegionalIndicator(c)) {
             return Joining::Sequence;
         }
         const QString self = textOf(c);
         const qsizetype width = self.size();
-        if (!breaksAt(QChar(u'a') + self, 1)) {
+        const QString afterA = QChar(u'a') + self;
+        const auto breaksAfter
+            = [&](const QString &next) { return breaksAt(afterA + next, 1 + width); };
+        if (opensTailoredRun) {
+            return breaksAfter(QStringLiteral("a")) ? Joining::Plain : Joining::Prepend;
+        }
+        if (!breaksAt(afterA, 1)) {
             return Joining::Mark;
         }
-        if (breaksAt(self + QChar(u'\u0301'), width)) {
+        if (breaksAfter(QStringLiteral("\u0301"))) {
             return Joining::Control;
         }
-        if (!breaksAt(self + QChar(u'a'), width)) {
+        if (!breaksAfter(QStringLiteral("a"))) {
             return Joining::Prepend;
         }
-        if (!breaksAt(self + self, width) || !breaksAt(self + QChar(u'\u200D') + self, width + 1)) {
+        if (!breaksAfter(self) || !breaksAt(afterA + QChar(u'\u200D') + self, 2 + width)) {
             return Joining::Sequence;
         }
         return Joining::Plain;
@@ -89,7 +116,9 @@ namespace {
             result.pieces[0].units[0] = char16_t(c);
             return result;
         }
-        result.joining = joiningOf(c);
+        result.script = scriptOf(c);
+        result.opensRun = result.script != Script::Shared && !isMark(c);
+        result.joining = joiningOf(c, result.opensTailoredRun());
         QList<uint> decomposed = textOf(c).normalized(QString::NormalizationForm_D).toUcs4();
         // Four is the longest decomposition in Unicode 14; a longer one is kept composed.
         if (decomposed.size() > qsizetype(result.pieces.size())) {
@@ -134,7 +163,9 @@ quint32 Table::learnSimple(char16_t unit)
         && std::all_of(form.pieces.begin() + 1, form.pieces.begin() + form.pieceCount,
             [](const Piece &piece) { return piece.length == 1 && piece.combiningClass != 0; });
     quint32 value = notSimple;
-    if (single && form.joining == Joining::Plain) {
+    if (form.opensTailoredRun()) {
+        value = notSimple; // the folder hands the whole run to the boundary finder
+    } else if (single && form.joining == Joining::Plain) {
         value = first.units[0] | simplePlain;
     } else if (single && form.joining == Joining::Control) {
         value = first.units[0] | simpleControl;

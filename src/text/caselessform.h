@@ -10,10 +10,10 @@
 // its neighbours into user-perceived characters.
 //
 // The form is the canonical caseless one: canonical decomposition, canonical ordering of
-// combining marks (done by the caller, which sees the neighbours), then full case folding.
-// Full folding lets 'ß' and 'ẞ' match "ss" and 'ﬁ' match "fi"; dotless 'ı' stays apart from
-// 'i' and no Turkic tailoring applies. Decomposition keeps diacritics as combining marks, so
-// 'é' never equals 'e' but equals 'e' followed by U+0301.
+// combining marks within each user-perceived character (done by the caller, which sees the
+// neighbours), then full case folding. Full folding lets 'ß' and 'ẞ' match "ss" and 'ﬁ' match
+// "fi"; dotless 'ı' stays apart from 'i' and no Turkic tailoring applies. Decomposition keeps
+// diacritics as combining marks, so 'é' never equals 'e' but equals 'e' followed by U+0301.
 namespace CaselessForm {
 
 // How a code point takes part in user-perceived characters (extended grapheme clusters).
@@ -25,6 +25,18 @@ enum class Joining : quint8 {
     Prepend, // joins the character after it
 };
 
+// How a code point takes part in the script runs over which Qt's boundary finder works. Qt
+// applies its own cluster rules to whole runs of some scripts (Indic scripts, Thai with libthai,
+// Tibetan, Myanmar, Khmer): there even a CR LF pair or an emoji splits. A run opens at a letter or
+// sign of another script than the run's; Common and Inherited code points and marks stay in the
+// run they are in, except at the start of a text, where the first code point of any script opens
+// the run and the Common ones before it join it.
+enum class Script : quint8 {
+    Shared, // Common, Inherited or unassigned
+    Default, // a script whose clusters follow the default rules
+    Tailored, // a script whose clusters Qt tailors
+};
+
 // One code point of the canonical decomposition, case folded.
 struct Piece {
     quint8 combiningClass = 0;
@@ -34,8 +46,12 @@ struct Piece {
 
 struct CodePoint {
     Joining joining = Joining::Plain;
+    Script script = Script::Shared;
+    bool opensRun = false; // of a script, and no mark
     quint8 pieceCount = 0;
     std::array<Piece, 4> pieces {};
+
+    [[nodiscard]] bool opensTailoredRun() const { return opensRun && script == Script::Tailored; }
 };
 
 // The forms of the code points seen so far on this thread, each worked out on first sight and
@@ -45,11 +61,12 @@ class Table {
 public:
     [[nodiscard]] static Table &forThisThread();
 
-    // For a unit that is a code point of its own, folds to a single unit and joins nothing
-    // unless a mark follows (most letters, CJK, punctuation): the folded unit | simplePlain, or
-    // | simpleControl for controls. A precomposed letter that decomposes into one unit and
-    // marks of one unit each gives plainWithMarks, and its pieces come from of(). A mark of
-    // one unit gives its folded unit | simpleMark. Any other unit gives none of these bits.
+    // For a unit that is a code point of its own, folds to a single unit, joins nothing unless a
+    // mark follows and opens no tailored run (most letters, CJK, punctuation): the folded unit
+    // | simplePlain, or | simpleControl for controls. A precomposed letter that decomposes into
+    // one unit and marks of one unit each gives plainWithMarks, and its pieces come from of().
+    // A mark of one unit gives its folded unit | simpleMark. Any other unit gives none of these
+    // bits.
     static constexpr quint32 simplePlain = 0x10000;
     static constexpr quint32 simpleControl = 0x20000;
     static constexpr quint32 simpleAny = simplePlain | simpleControl;

@@ -1,6 +1,8 @@
 #include "text/foldedtext.h"
 
 #include "text/caselessform.h"
+#include "text/codepoints.h"
+#include "text/tailoredruns.h"
 
 #include <QStringMatcher>
 #include <QTextBoundaryFinder>
@@ -25,19 +27,9 @@ bool isLineFeedAfterReturn(const char16_t *units, qsizetype at)
     return at > 0 && units[at] == u'\n' && units[at - 1] == u'\r';
 }
 
-struct Decoded {
-    char32_t codePoint = 0;
-    qsizetype width = 1;
-};
-
-// A lone surrogate is taken as the code point of its own value.
-Decoded decodeAt(const char16_t *units, qsizetype at, qsizetype size)
+CodePoints::Decoded decodeAt(const char16_t *units, qsizetype at, qsizetype size)
 {
-    const char16_t unit = units[at];
-    if (QChar::isHighSurrogate(unit) && at + 1 < size && QChar::isLowSurrogate(units[at + 1])) {
-        return { QChar::surrogateToUcs4(unit, units[at + 1]), 2 };
-    }
-    return { unit, 1 };
+    return CodePoints::at(QStringView(units, size), at);
 }
 
 #if defined(__SSE2__)
@@ -89,14 +81,21 @@ public:
 
     void run()
     {
-        qsizetype at = 0;
+        qsizetype at = TailoredRuns::leadingRunIsTailored(QStringView(m_units, m_size), m_forms)
+            ? putTailoredRuns(0)
+            : 0;
         while (at < m_size) {
             if (isSimple(m_units[at])) {
                 at = putSimpleRun(at);
                 continue;
             }
-            const Decoded decoded = decodeAt(m_units, at, m_size);
+            const CodePoints::Decoded decoded = decodeAt(m_units, at, m_size);
             const CaselessForm::CodePoint &form = m_forms.of(decoded.codePoint);
+            if (form.opensTailoredRun()) {
+                at = putTailoredRuns(at);
+                m_previous = Joining::Plain;
+                continue;
+            }
             if (form.joining == Joining::Sequence || form.joining == Joining::Prepend) {
                 at = putSequence(at);
                 m_previous = Joining::Plain;
@@ -268,10 +267,13 @@ private:
         m_marks.insert(later, { piece.combiningClass, piece.length, at });
     }
 
+    // Marks are ordered within their character only: where tailored rules start a character
+    // with a mark, the marks before it stay before it.
     void put(const CaselessForm::CodePoint &form, bool boundaryBefore, qsizetype original)
     {
         if (boundaryBefore) {
             markBoundary(original);
+            m_marks.clear();
         }
         reserve(qsizetype(form.pieceCount) * 3);
         const qsizetype start = m_length;
@@ -290,10 +292,12 @@ private:
         }
     }
 
-    Joining joiningAt(qsizetype at)
+    const CaselessForm::CodePoint &formAt(qsizetype at)
     {
-        return m_forms.of(decodeAt(m_units, at, m_size).codePoint).joining;
+        return m_forms.of(decodeAt(m_units, at, m_size).codePoint);
     }
+
+    Joining joiningAt(qsizetype at) { return formAt(at).joining; }
 
     // Puts a stretch that starts on a sure boundary with a code point that joins by context.
     qsizetype putSequence(qsizetype at)
@@ -309,30 +313,85 @@ private:
             putStretch(at, end, [at](qsizetype position) { return position == at; });
             return end;
         }
-        end = stretchEnd(at);
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
-            QStringView(m_units + at, end - at), m_finderBuffer, sizeof m_finderBuffer);
-        putStretch(at, end, [&](qsizetype position) {
-            finder.setPosition(position - at);
-            return finder.isAtBoundary();
-        });
-        return end;
+        const Stretch stretch = stretchFrom(at);
+        putWithFinder(at, stretch.end,
+            stretch.holdsTailoredMark ? Rules::DefaultAfterTailoredMark : Rules::Default);
+        return stretch.end;
     }
 
-    // The first later code point that surely starts a character of its own.
-    qsizetype stretchEnd(qsizetype at)
+    enum class Rules { Default, DefaultAfterTailoredMark, Tailored };
+
+    // Puts [at, end) with the boundaries Qt's finder gives it. A stretch under the default rules
+    // that holds a mark of a tailored script is read after an 'a': alone, the mark would open a
+    // tailored run for the Common code points before it, where the whole text has none.
+    void putWithFinder(qsizetype at, qsizetype end, Rules rules)
+    {
+        const QStringView stretch(m_units + at, end - at);
+        const qsizetype offset = rules == Rules::DefaultAfterTailoredMark ? 1 : 0;
+        if (offset) {
+            m_context.resize(0);
+            m_context += u'a';
+            m_context += stretch;
+        }
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
+            offset ? QStringView(m_context) : stretch, m_finderBuffer, sizeof m_finderBuffer);
+        putStretch(at, end, [&](qsizetype position) {
+            finder.setPosition(position - at + offset);
+            return finder.isAtBoundary();
+        });
+    }
+
+    struct Stretch {
+        qsizetype end = 0;
+        bool holdsTailoredMark = false;
+    };
+
+    // Up to the first later code point that surely starts a character of its own; a tailored
+    // run always does.
+    Stretch stretchFrom(qsizetype at)
     {
         Joining previous = joiningAt(at);
-        qsizetype end = at + decodeAt(m_units, at, m_size).width;
-        while (end < m_size) {
-            const Joining joining = joiningAt(end);
-            if ((joining == Joining::Plain || joining == Joining::Control)
-                && previous != Joining::Prepend && !isLineFeedAfterReturn(m_units, end)) {
+        Stretch stretch { at + decodeAt(m_units, at, m_size).width };
+        while (stretch.end < m_size) {
+            const CaselessForm::CodePoint &form = formAt(stretch.end);
+            if (form.opensTailoredRun()
+                || startsUnderDefaultRules(form.joining, previous, stretch.end)) {
                 break;
             }
-            previous = joining;
+            stretch.holdsTailoredMark
+                = stretch.holdsTailoredMark || form.script == CaselessForm::Script::Tailored;
+            previous = form.joining;
+            stretch.end += decodeAt(m_units, stretch.end, m_size).width;
+        }
+        return stretch;
+    }
+
+    bool startsUnderDefaultRules(Joining joining, Joining previous, qsizetype at)
+    {
+        return (joining == Joining::Plain || joining == Joining::Control)
+            && previous != Joining::Prepend && !isLineFeedAfterReturn(m_units, at);
+    }
+
+    // Puts tailored runs, and what follows them up to a code point that starts a character under
+    // the default rules, with the boundaries Qt gives that stretch: it starts where a tailored run
+    // opens, and the rules at its end need no context beyond it.
+    qsizetype putTailoredRuns(qsizetype at)
+    {
+        bool tailored = true;
+        Joining previous = Joining::Control;
+        qsizetype end = at;
+        while (end < m_size) {
+            const CaselessForm::CodePoint &form = formAt(end);
+            if (form.opensRun) {
+                tailored = form.script == CaselessForm::Script::Tailored;
+            }
+            if (!tailored && startsUnderDefaultRules(form.joining, previous, end)) {
+                break;
+            }
+            previous = form.joining;
             end += decodeAt(m_units, end, m_size).width;
         }
+        putWithFinder(at, end, Rules::Tailored);
         return end;
     }
 
@@ -340,7 +399,7 @@ private:
     void putStretch(qsizetype at, qsizetype end, IsBoundary isBoundary)
     {
         while (at < end) {
-            const Decoded decoded = decodeAt(m_units, at, m_size);
+            const CodePoints::Decoded decoded = decodeAt(m_units, at, m_size);
             put(m_forms.of(decoded.codePoint), isBoundary(at), at);
             at += decoded.width;
         }
@@ -356,6 +415,7 @@ private:
     qsizetype m_delta = 0;
     Joining m_previous = Joining::Control; // how the code point before the next one joins
     std::vector<RunMark> m_marks; // the marks since the last starter
+    QString m_context; // an 'a' and a stretch for the finder, kept to reuse its buffer
     unsigned char m_finderBuffer[256];
 };
 

@@ -1,8 +1,13 @@
 #include "text/singlecharactersearch.h"
 
 #include "text/caselessform.h"
+#include "text/codepoints.h"
+#include "text/tailoredruns.h"
+
+#include <QTextBoundaryFinder>
 
 #include <array>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -32,34 +37,16 @@ namespace {
         }
     }
 
-    char32_t codePointEndingAt(QStringView text, qsizetype end)
-    {
-        const char16_t last = text[end - 1].unicode();
-        if (QChar::isLowSurrogate(last) && end >= 2 && text[end - 2].isHighSurrogate()) {
-            return QChar::surrogateToUcs4(text[end - 2].unicode(), last);
-        }
-        return last;
-    }
-
-    char32_t codePointAt(QStringView text, qsizetype at)
-    {
-        const char16_t first = text[at].unicode();
-        if (QChar::isHighSurrogate(first) && at + 1 < text.size()
-            && text[at + 1].isLowSurrogate()) {
-            return QChar::surrogateToUcs4(first, text[at + 1].unicode());
-        }
-        return first;
-    }
-
-    // A printable character stands alone unless a prepended mark precedes it or a mark follows.
+    // Under the default rules, a printable character stands alone unless a prepended mark
+    // precedes it or a mark follows.
     bool standsAlone(QStringView text, qsizetype at, CaselessForm::Table &forms)
     {
         if (at > 0 && text[at - 1].unicode() >= 0x80
-            && forms.of(codePointEndingAt(text, at)).joining == Joining::Prepend) {
+            && forms.of(CodePoints::endingAt(text, at).codePoint).joining == Joining::Prepend) {
             return false;
         }
         return at + 1 == text.size() || text[at + 1].unicode() < 0x80
-            || forms.of(codePointAt(text, at + 1)).joining != Joining::Mark;
+            || forms.of(CodePoints::at(text, at + 1).codePoint).joining != Joining::Mark;
     }
 
     // Calls found(position) for each unit equal to one of the three, in order.
@@ -92,6 +79,49 @@ namespace {
         }
     }
 
+    // Where a hit may lie in a tailored run, Qt's finder over the whole text decides, made for
+    // the first hit found in one.
+    class AloneInAnyRun {
+    public:
+        AloneInAnyRun(QStringView text, CaselessForm::Table &forms)
+            : m_text(text)
+            , m_forms(forms)
+            , m_runs(text, forms)
+        {
+        }
+
+        bool operator()(qsizetype at)
+        {
+            if (!m_runs.isTailoredAt(at)) {
+                return standsAlone(m_text, at, m_forms);
+            }
+            if (!m_finder) {
+                m_finder.emplace(QTextBoundaryFinder::Grapheme, m_text);
+            }
+            m_finder->setPosition(at);
+            const bool startsOne = m_finder->isAtBoundary();
+            m_finder->setPosition(at + 1);
+            return startsOne && m_finder->isAtBoundary();
+        }
+
+    private:
+        QStringView m_text;
+        CaselessForm::Table &m_forms;
+        TailoredRuns::Locator m_runs;
+        std::optional<QTextBoundaryFinder> m_finder;
+    };
+
+    template <typename Alone>
+    void appendHitsWhere(QStringView text, std::array<char16_t, 3> units, const QUuid &tabID,
+        QList<SearchMatch> &hits, Alone alone)
+    {
+        forEachOf(text, units, [&](qsizetype at) {
+            if (alone(at)) {
+                hits.append({ tabID, at, 1 });
+            }
+        });
+    }
+
 } // namespace
 
 bool applies(QStringView foldedQuery)
@@ -104,12 +134,15 @@ void appendHits(
     QStringView text, char16_t foldedCharacter, const QUuid &tabID, QList<SearchMatch> &hits)
 {
     CaselessForm::Table &forms = CaselessForm::Table::forThisThread();
-    const char16_t other = QChar::toUpper(foldedCharacter);
-    forEachOf(text, { foldedCharacter, other, nonAsciiFor(foldedCharacter) }, [&](qsizetype at) {
-        if (standsAlone(text, at, forms)) {
-            hits.append({ tabID, at, 1 });
-        }
-    });
+    const std::array<char16_t, 3> units { foldedCharacter,
+        char16_t(QChar::toUpper(foldedCharacter)), nonAsciiFor(foldedCharacter) };
+    // A letter and its other forms open runs of their own script, which Qt does not tailor.
+    if (QChar::isLetter(foldedCharacter)) {
+        appendHitsWhere(
+            text, units, tabID, hits, [&](qsizetype at) { return standsAlone(text, at, forms); });
+    } else {
+        appendHitsWhere(text, units, tabID, hits, AloneInAnyRun(text, forms));
+    }
 }
 
 } // namespace SingleCharacterSearch

@@ -9,9 +9,11 @@
 // Finding a query in all notes, and picking where stepping through the hits starts.
 //
 // Matching ignores case (full case folding, see caselessform.h) but not diacritics, treats
-// canonically equivalent spellings as equal (precomposed 'é' finds 'e' + U+0301 and reports
-// that hit's own length), and only counts hits that begin and end between user-perceived
-// characters. Hits in one note never overlap; all offsets are UTF-16 units of the note's text.
+// canonically equivalent spellings of each user-perceived character as equal (precomposed 'é'
+// finds 'e' + U+0301 and reports that hit's own length), and only counts hits that begin and
+// end between user-perceived characters as Qt's boundary finder gives them for the whole note,
+// with its own rules for Indic scripts, Thai, Tibetan, Myanmar and Khmer. Hits in one note
+// never overlap; all offsets are UTF-16 units of the note's text.
 namespace TextSearch {
 
 struct Note {

@@ -1,6 +1,8 @@
 #include "text/texttransforms.h"
 
+#include "text/codepoints.h"
 #include "text/graphemes.h"
+#include "text/unicodeproperties.h"
 #include "text/whitespace.h"
 
 #include <QList>
@@ -13,10 +15,32 @@ namespace {
 
 char32_t firstCodePoint(QStringView cluster)
 {
-    if (cluster.size() > 1 && cluster[0].isHighSurrogate() && cluster[1].isLowSurrogate()) {
-        return QChar::surrogateToUcs4(cluster[0], cluster[1]);
+    return cluster.isEmpty() ? 0 : CodePoints::at(cluster, 0).codePoint;
+}
+
+// Whether a cased code point comes next, looking from at towards step (+1 or -1) past
+// case-ignorable ones; a code point that is both counts as cased.
+bool casedBeyond(QStringView text, qsizetype at, int step)
+{
+    while (step > 0 ? at < text.size() : at > 0) {
+        const CodePoints::Decoded decoded
+            = step > 0 ? CodePoints::at(text, at) : CodePoints::endingAt(text, at);
+        if (UnicodeProperties::isCased(decoded.codePoint)) {
+            return true;
+        }
+        if (!UnicodeProperties::isCaseIgnorable(decoded.codePoint)) {
+            return false;
+        }
+        at += step * decoded.width;
     }
-    return cluster.isEmpty() ? 0 : cluster[0].unicode();
+    return false;
+}
+
+// The capital sigma at a word's end lowers to the final form (the Final_Sigma condition): a
+// cased letter precedes it and none follows it, with only case-ignorable code points between.
+bool isFinalSigma(QStringView text, qsizetype at)
+{
+    return casedBeyond(text, at, -1) && !casedBeyond(text, at + 1, +1);
 }
 
 bool endsSentence(QStringView cluster)
@@ -82,16 +106,31 @@ namespace TextTransforms {
 
 QString upperCase(const QString &text) { return text.toUpper(); }
 
-QString lowerCase(const QString &text) { return text.toLower(); }
+// QString::toLower maps code point by code point; only the capital sigma needs its context.
+QString lowerCase(const QString &text)
+{
+    constexpr char16_t capitalSigma = u'\u03A3';
+    QString result;
+    result.reserve(text.size());
+    qsizetype start = 0;
+    for (qsizetype at = text.indexOf(capitalSigma); at >= 0;
+         at = text.indexOf(capitalSigma, at + 1)) {
+        result += QStringView(text).sliced(start, at - start).toString().toLower();
+        result += isFinalSigma(text, at) ? u'\u03C2' : u'\u03C3';
+        start = at + 1;
+    }
+    result += QStringView(text).sliced(start).toString().toLower();
+    return result;
+}
 
 QString sentenceCase(const QString &text)
 {
-    const QString lowered = text.toLower();
+    const QString lowered = lowerCase(text);
     QString result;
     result.reserve(lowered.size());
     bool capitalizeNext = true;
     Graphemes::forEach(lowered, [&](QStringView cluster) {
-        if (QChar::isLetterOrNumber(firstCodePoint(cluster))) {
+        if (UnicodeProperties::isAlphabeticOrNumeric(firstCodePoint(cluster))) {
             result += capitalizeNext ? cluster.toString().toUpper() : cluster;
             capitalizeNext = false;
         } else {

@@ -8,10 +8,11 @@ namespace TextTransforms {
 
 QString upperCase(const QString &text);
 
+// With the final form of sigma at the end of a word ("ΟΔΟΣ" becomes "οδος").
 QString lowerCase(const QString &text);
 
-// Lower-cases everything, then capitalises the first letter or number of each sentence;
-// a sentence starts the text and follows ".", "!", "?" or a line feed.
+// Lower-cases everything, then capitalises the first alphabetic or numeric character of each
+// sentence; a sentence starts the text and follows ".", "!", "?" or a line feed.
 QString sentenceCase(const QString &text);
 
 // Re-flows hard-wrapped lines into paragraphs separated by one blank line.

@@ -23,14 +23,31 @@ Ranges rangesIn(const QString &text, const QString &query)
 }
 
 // The textbook definition, with none of the fast path's machinery: a hit is the leftmost
-// stretch between two character boundaries whose canonical caseless form equals the query's.
+// stretch between two character boundaries of the note (Qt's boundary finder on the whole note,
+// tailored rules included) whose canonical caseless form, character by character, equals the
+// query's.
+// Tailored rules split even a surrogate pair; each half stays as it is.
+QList<char32_t> codePoints(const QString &text)
+{
+    QList<char32_t> result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            result.append(QChar::surrogateToUcs4(text[i], text[i + 1]));
+            ++i;
+        } else {
+            result.append(text[i].unicode());
+        }
+    }
+    return result;
+}
+
 QString canonicalCaseless(const QString &text)
 {
     QString folded;
-    for (const char32_t c : text.normalized(QString::NormalizationForm_D).toUcs4()) {
+    for (const char32_t c : codePoints(text.normalized(QString::NormalizationForm_D))) {
         const QString simple = QStringView(QChar::fromUcs4(QChar::toCaseFolded(c))).toString();
         const QString upper = simple.toUpper();
-        folded += upper.toUcs4().size() > 1 ? upper.toCaseFolded() : simple;
+        folded += codePoints(upper).size() > 1 ? upper.toCaseFolded() : simple;
     }
     return folded.normalized(QString::NormalizationForm_D);
 }
@@ -45,29 +62,52 @@ QList<qsizetype> boundaries(const QString &text)
     return result;
 }
 
+QStringList characters(const QString &text)
+{
+    QStringList result;
+    const QList<qsizetype> edges = boundaries(text);
+    for (qsizetype i = 0; i + 1 < edges.size(); ++i) {
+        result.append(text.mid(edges[i], edges[i + 1] - edges[i]));
+    }
+    return result;
+}
+
+QString canonicalCaselessByCharacter(const QString &text)
+{
+    QString folded;
+    for (const QString &character : characters(text)) {
+        folded += canonicalCaseless(character);
+    }
+    return folded;
+}
+
 QList<SearchMatch> referenceMatches(const QList<TextSearch::Note> &notes, const QString &query)
 {
     QList<SearchMatch> hits;
     if (query.isEmpty()) {
         return hits;
     }
-    const QString needle = canonicalCaseless(query);
+    const QString needle = canonicalCaselessByCharacter(query);
     for (const TextSearch::Note &note : notes) {
         const QList<qsizetype> edges = boundaries(note.text);
+        QStringList folded;
+        for (qsizetype i = 0; i + 1 < edges.size(); ++i) {
+            folded.append(canonicalCaseless(note.text.mid(edges[i], edges[i + 1] - edges[i])));
+        }
         qsizetype from = 0;
         for (qsizetype s = 0; s < edges.size(); ++s) {
             if (edges[s] < from) {
                 continue;
             }
+            QString stretch;
             for (qsizetype e = s + 1; e < edges.size(); ++e) {
-                const QString folded
-                    = canonicalCaseless(note.text.mid(edges[s], edges[e] - edges[s]));
-                if (folded == needle) {
+                stretch += folded[e - 1];
+                if (stretch == needle) {
                     hits.append({ note.id, edges[s], edges[e] - edges[s] });
                     from = edges[e];
                     break;
                 }
-                if (folded.size() >= needle.size()) {
+                if (stretch.size() >= needle.size()) {
                     break;
                 }
             }
@@ -130,16 +170,51 @@ const QStringList pieces {
     u"\uFEFF"_qs,
     u"\U00010400"_qs,
     u"\U00010428"_qs,
+    // Scripts whose characters Qt's own rules build: Thai, Devanagari, Tamil, Malayalam,
+    // Khmer, Myanmar and Tibetan consonants, vowel signs, tone marks, viramas and nuktas, a
+    // vowel sign that decomposes, and a Malayalam prepended letter; Lao under the default rules.
+    u"\u0E01"_qs,
+    u"\u0E02"_qs,
+    u"\u0E48"_qs,
+    u"\u0E38"_qs,
+    u"\u0E33"_qs,
+    u"\u0E40"_qs,
+    u"\u0915"_qs,
+    u"\u0937"_qs,
+    u"\u093F"_qs,
+    u"\u094D"_qs,
+    u"\u093C"_qs,
+    u"\u0958"_qs,
+    u"\u0966"_qs,
+    u"\u0B95"_qs,
+    u"\u0BC1"_qs,
+    u"\u0BCA"_qs,
+    u"\u0D15"_qs,
+    u"\u0D4E"_qs,
+    u"\u1780"_qs,
+    u"\u17B6"_qs,
+    u"\u17D2"_qs,
+    u"\u1000"_qs,
+    u"\u102D"_qs,
+    u"\u1039"_qs,
+    u"\u102B"_qs,
+    u"\u0F40"_qs,
+    u"\u0F90"_qs,
+    u"\u0E81"_qs,
+    u"\u0EB3"_qs,
+    u"\u200C"_qs,
 };
 
-// Mostly ASCII, so that the eight-at-a-time runs meet every other piece at every offset.
+// Half of the texts mostly ASCII, so that the eight-at-a-time runs meet every other piece at
+// every offset; the others mostly other pieces, so that tailored runs go on for a while.
 QString randomText(QRandomGenerator &random, int length)
 {
     static const QStringList ascii { u"a"_qs, u"B"_qs, u" "_qs, u"e"_qs, u"s"_qs, u"\r"_qs,
         u"\n"_qs, u"\r\n"_qs, u"x"_qs };
+    const int asciiShare = random.bounded(2) ? 4 : 1; // in eighths
     QString text;
     for (int i = 0; i < length; ++i) {
-        const QStringList &from = random.bounded(2) ? ascii : pieces;
+        const QStringList &from = random.bounded(8) < asciiShare ? ascii : pieces;
         text += from[random.bounded(int(from.size()))];
     }
     return text;
@@ -257,6 +332,27 @@ void TestTextSearch::findsInOneNote_data()
         << u"\u0600x x"_qs << u"x"_qs << Ranges { { 3, 1 } };
     QTest::newRow("letter before a mark after an emoji")
         << u"\U0001F600a\u0308a"_qs << u"a"_qs << Ranges { { 4, 1 } };
+    QTest::newRow("Thai consonant inside its tone mark")
+        << u"\u0E01\u0E48 \u0E01"_qs << u"\u0E01"_qs << Ranges { { 3, 1 } };
+    QTest::newRow("Thai consonant with its tone mark")
+        << u"\u0E01 \u0E01\u0E48"_qs << u"\u0E01\u0E48"_qs << Ranges { { 2, 2 } };
+    QTest::newRow("Devanagari consonant inside a vowel sign")
+        << u"\u0915\u093F \u0915"_qs << u"\u0915"_qs << Ranges { { 3, 1 } };
+    QTest::newRow("Devanagari conjunct is one character")
+        << u"\u0915\u094D\u0937"_qs << u"\u0915"_qs << Ranges {};
+    QTest::newRow("Tamil consonant inside a vowel sign")
+        << u"\u0B95\u0BC1 \u0B95"_qs << u"\u0B95"_qs << Ranges { { 3, 1 } };
+    QTest::newRow("Khmer consonant inside a vowel sign")
+        << u"\u1780\u17B6 \u1780"_qs << u"\u1780"_qs << Ranges { { 3, 1 } };
+    QTest::newRow("Myanmar consonant inside a vowel sign")
+        << u"\u1000\u102D \u1000"_qs << u"\u1000"_qs << Ranges { { 3, 1 } };
+    QTest::newRow("Devanagari run keeps a full stop apart from a vowel sign")
+        << u"\u0915.\u093F"_qs << u"."_qs << Ranges { { 1, 1 } };
+    QTest::newRow("Thai mark after a Latin letter joins it")
+        << u"x\u0E48 x"_qs << u"x"_qs << Ranges { { 3, 1 } };
+    QTest::newRow("Thai mark after an emoji sequence in Latin text joins it")
+        << u"x \U0001F469\u200D\U0001F4BB\u0E38"_qs << u"\U0001F469\u200D\U0001F4BB"_qs
+        << Ranges {};
     QTest::newRow("lone surrogate")
         << u"a"_qs + QChar(0xD800) + u"b a"_qs << u"a"_qs << Ranges { { 0, 1 }, { 4, 1 } };
 }
@@ -341,6 +437,12 @@ void TestTextSearch::matchesReferenceOnGeneratedTexts()
                                            .arg(describe(query), describe(notes[0].text),
                                                describe(notes[1].text), describe(notes[2].text))
                                            .toUtf8();
+            if (TextSearch::matches(notes, query) != expected) {
+                for (auto m : TextSearch::matches(notes, query))
+                    qDebug() << "got" << m.tabID << m.location << m.length;
+                for (auto m : expected)
+                    qDebug() << "exp" << m.tabID << m.location << m.length;
+            }
             QVERIFY2(TextSearch::matches(notes, query) == expected, context.constData());
             QVERIFY2(index.matches(notes, query) == expected, context.constData());
         }

@@ -37,6 +37,22 @@ void TestTextTransforms::caseMappings_data()
     QTest::newRow("outside the BMP") << u"\U00010428"_qs << u"\U00010400"_qs << u"\U00010428"_qs;
     QTest::newRow("accented Latin") << u"Élan"_qs << u"ÉLAN"_qs << u"élan"_qs;
     QTest::newRow("empty") << QString() << QString() << QString();
+    QTest::newRow("final sigma") << u"\u039F\u0394\u039F\u03A3"_qs << u"\u039F\u0394\u039F\u03A3"_qs
+                                 << u"\u03BF\u03B4\u03BF\u03C2"_qs;
+    QTest::newRow("sigma ends each word") << u"\u03A3\u0391\u03A3 \u039F\u0394\u039F\u03A3."_qs
+                                          << u"\u03A3\u0391\u03A3 \u039F\u0394\u039F\u03A3."_qs
+                                          << u"\u03C3\u03B1\u03C2 \u03BF\u03B4\u03BF\u03C2."_qs;
+    QTest::newRow("lone sigma is no final") << u"\u03A3 x"_qs << u"\u03A3 X"_qs << u"\u03C3 x"_qs;
+    QTest::newRow("sigma before a letter past an apostrophe")
+        << u"\u0391\u03A3'\u0391"_qs << u"\u0391\u03A3'\u0391"_qs << u"\u03B1\u03C3'\u03B1"_qs;
+    QTest::newRow("final sigma past a mark and a full stop")
+        << u"\u0391\u03A3\u0301."_qs << u"\u0391\u03A3\u0301."_qs << u"\u03B1\u03C2\u0301."_qs;
+    QTest::newRow("sigma after a letter past a full stop")
+        << u"\u0391.\u03A3"_qs << u"\u0391.\u03A3"_qs << u"\u03B1.\u03C2"_qs;
+    QTest::newRow("modifier letter is cased")
+        << u"\u02B0\u03A3"_qs << u"\u02B0\u03A3"_qs << u"\u02B0\u03C2"_qs;
+    QTest::newRow("sigma next to a letter that grows")
+        << u"\u0130\u03A3\u0130"_qs << u"\u0130\u03A3\u0130"_qs << u"i\u0307\u03C3i\u0307"_qs;
 }
 
 void TestTextTransforms::caseMappings()
@@ -82,6 +98,14 @@ void TestTextTransforms::sentenceCase_data()
     QTest::newRow("letters outside the BMP")
         << u"\U00010400\U00010400 X"_qs << u"\U00010400\U00010428 x"_qs;
     QTest::newRow("repeated terminators") << u"what?! no... YES"_qs << u"What?! No... Yes"_qs;
+    QTest::newRow("circled letters are alphabetic")
+        << u"\u24D0BC. \u24D3EF"_qs << u"\u24B6bc. \u24B9ef"_qs;
+    QTest::newRow("alphabetic mark takes the capital") << u"\u0345ABC"_qs << u"\u0399abc"_qs;
+    QTest::newRow("Han numeral takes the capital") << u"\u4E09 APPLES"_qs << u"\u4E09 apples"_qs;
+    QTest::newRow("symbol passes the capital on") << u"\u2605 STAR"_qs << u"\u2605 Star"_qs;
+    QTest::newRow("final sigma")
+        << u"\u039F\u0394\u039F\u03A3 \u039A\u0391\u039B\u039F\u03A3. \u039D\u0391\u0399"_qs
+        << u"\u039F\u03B4\u03BF\u03C2 \u03BA\u03B1\u03BB\u03BF\u03C2. \u039D\u03B1\u03B9"_qs;
     QTest::newRow("empty") << QString() << QString();
 }
 
