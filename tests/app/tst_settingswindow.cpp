@@ -76,11 +76,13 @@ void TestSettingsWindow::isCentredAgainOnEveryOpening()
     const QPoint offset = m_window->frameGeometry().center() - available.center();
     QVERIFY(qAbs(offset.x()) <= frame.width() && qAbs(offset.y()) <= frame.height());
 
-    m_window->move(available.topLeft() + QPoint(5, 5));
-    m_window->close();
-    m_window->present();
-    QCOMPARE(m_window->frameGeometry().center(), available.center());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    for (int opening = 2; opening <= 3; ++opening) {
+        m_window->move(available.topLeft() + QPoint(5, 5));
+        m_window->close();
+        m_window->present();
+        QCOMPARE(m_window->frameGeometry().center(), available.center());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
 }
 
 void TestSettingsWindow::closingEndsRecording()
