@@ -121,7 +121,6 @@ QWidget *SettingsView::buildRow(const QString &label, QWidget *control)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(rowSpacing);
     auto *text = new QLabel(label, row);
-    text->setBuddy(control);
     layout->addWidget(text, 0, Qt::AlignVCenter);
     layout->addStretch();
     layout->addWidget(control, 0, Qt::AlignVCenter);

@@ -29,7 +29,6 @@ ShortcutRecorder::ShortcutRecorder(AppSettings &settings, QWidget *parent)
     setFont(labelFont);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAccessibleDescription(QStringLiteral("Global shortcut"));
     connect(this, &QAbstractButton::clicked, this,
         [this] { m_recording ? stopRecording() : startRecording(); });
     connect(&m_settings, &AppSettings::globalShortcutChanged, this, &ShortcutRecorder::showLabel);
@@ -66,6 +65,8 @@ void ShortcutRecorder::showLabel()
     } else {
         setText(shortcut ? shortcut->display : QStringLiteral("Record Shortcut"));
     }
+    // Its row names it; what it shows is the value.
+    setAccessibleDescription(text());
     updateGeometry();
     update();
 }

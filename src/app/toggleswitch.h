@@ -12,8 +12,8 @@ struct ToggleSwitchParts {
 [[nodiscard]] ToggleSwitchParts toggleSwitchParts(const QSizeF &size, qreal position);
 
 // A small on/off switch: a rounded track, in the accent colour when on, with a round knob that
-// slides across. A checkable button, so Space toggles it, Tab reaches it, and it reads as a
-// check box to screen readers; it shows no text of its own, its row's label names it.
+// slides across. A checkable button, so Space toggles it, Tab reaches it, and screen readers
+// read its state; it shows no text of its own, its row's label names it.
 class ToggleSwitch final : public QAbstractButton {
     Q_OBJECT
 

@@ -99,6 +99,12 @@ start_tovanel
 open_settings_from_tray
 e2e_wait_until 3 launch_switch_on
 e2e_screenshot settings-after-restart
+# Recording the registered combination again: the recorder hears it, the panel stays shut.
+xdotool mousemove "$(recorder_x)" "$(recorder_y)" click 1
+e2e_wait_until 3 recorder_listening
+xdotool key ctrl+alt+j
+e2e_wait_until 3 eval '! recorder_listening'
+panel_open && e2e_fail "the shortcut toggled the panel while the recorder listened"
 xdotool key alt+F4
 e2e_wait_until 3 settings_hidden
 xdotool key ctrl+alt+j
