@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -17,6 +18,9 @@ SettingsWindow::SettingsWindow(AppSettings &settings, HotkeyManager &hotkeys,
     , m_view(new SettingsView(settings, hotkeys, *m_loginItem, this))
 {
     setWindowTitle(QStringLiteral("Tovanel Settings"));
+    // The only window with a title bar and a taskbar entry.
+    setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("tovanel"), QIcon(QStringLiteral(":/icons/tovanel.svg"))));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // As large as the view and never resized by hand.
