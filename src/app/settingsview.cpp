@@ -1,6 +1,5 @@
 #include "app/settingsview.h"
 
-#include "app/labelcolor.h"
 #include "app/shortcutrecorder.h"
 #include "app/shortcutstatus.h"
 #include "app/toggleswitch.h"
@@ -57,9 +56,8 @@ QLabel *noteLabel(QWidget *parent)
     label->setWordWrap(true);
     // Fixed, so the label's height is measured for the width it really gets.
     label->setFixedWidth(rowWidth);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, labelColor(colours, LabelLevel::Secondary));
-    label->setPalette(colours);
+    // The desktop's dimmed text, which follows a change of its palette.
+    label->setForegroundRole(QPalette::PlaceholderText);
     return label;
 }
 

@@ -134,7 +134,7 @@ void ShortcutRecorder::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPalette &colours = palette();
-    const QColor primary = labelColor(colours, LabelLevel::Primary);
+    const QColor primary = primaryLabelColor(colours);
     const QColor accent = colours.color(QPalette::Highlight);
 
     QColor fill = primary;

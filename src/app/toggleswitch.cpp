@@ -106,7 +106,7 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     }
 
     // The off track is a faint wash of the text colour; the accent fades in as the knob moves.
-    QColor off = labelColor(colours, LabelLevel::Primary);
+    QColor off = primaryLabelColor(colours);
     off.setAlphaF(0.14F);
     QColor on = colours.color(QPalette::Highlight);
     on.setAlphaF(float(m_position));

@@ -96,6 +96,15 @@ void TestSettingsWindow::closingEndsRecording()
     QVERIFY(!recorder->isRecording());
     m_window->present();
     QCOMPARE(recorder->text(), QStringLiteral("Record Shortcut"));
+
+    // Escape cancels recording first, and closes the window only when nothing is recorded.
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    recorder->startRecording();
+    QTest::keyClick(recorder, Qt::Key_Escape);
+    QVERIFY(!recorder->isRecording());
+    QVERIFY(m_window->isVisible());
+    QTest::keyClick(recorder, Qt::Key_Escape);
+    QVERIFY(!m_window->isVisible());
 }
 
 // Both panel windows change at once, open or not, without a restart.
