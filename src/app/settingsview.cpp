@@ -3,10 +3,10 @@
 #include "app/shortcutrecorder.h"
 #include "app/shortcutstatus.h"
 #include "app/toggleswitch.h"
+#include "platform/hotkeymanager.h"
 #include "platform/loginitem.h"
 #include "platform/togglecommand.h"
 #include "settings/appsettings.h"
-#include "settings/hotkeymanager.h"
 
 #include <QClipboard>
 #include <QFontDatabase>

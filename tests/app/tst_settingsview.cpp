@@ -2,14 +2,11 @@
 #include "app/settingsview.h"
 #include "app/shortcutrecorder.h"
 #include "app/toggleswitch.h"
-#include "platform/qsettingspreferences.h"
+#include "platform/hotkeymanager.h"
 #include "platform/xdgautostart.h"
-#include "settings/appsettings.h"
-#include "settings/hotkeymanager.h"
-#include "store/archivemodel.h"
-#include "store/tabsstore.h"
-#include "text/searchmodel.h"
+#include "support/notewindowfixture.h"
 #include "views/contentview.h"
+#include "views/noteeditor.h"
 
 #include "../platform/freshread.h"
 #include "../store/storetestsupport.h"
@@ -17,9 +14,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -50,12 +45,15 @@ private Q_SLOTS:
     void withoutX11TheDesktopBindsTheToggleCommand();
 
 private:
-    QString preferencesPath() const { return m_dir->filePath(QStringLiteral("Tovanel.conf")); }
-    QString autostartFolder() const { return m_dir->filePath(QStringLiteral("autostart")); }
+    QString preferencesPath() const
+    {
+        return m_models->dir.filePath(QStringLiteral("Tovanel.conf"));
+    }
+    QString autostartFolder() const { return m_models->dir.filePath(QStringLiteral("autostart")); }
     void show();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSettings> m_settings;
+    std::unique_ptr<NoteWindowFixture> m_models;
+    AppSettings *m_settings = nullptr;
     std::unique_ptr<HotkeyManager> m_hotkeys;
     std::unique_ptr<XdgAutostart> m_autostart;
     std::unique_ptr<SettingsView> m_view;
@@ -64,9 +62,8 @@ private:
 
 void TestSettingsView::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_settings
-        = std::make_unique<AppSettings>(std::make_unique<QSettingsPreferences>(preferencesPath()));
+    m_models = std::make_unique<NoteWindowFixture>();
+    m_settings = &m_models->settings;
     m_hotkeys = std::make_unique<HotkeyManager>();
     m_autostart = std::make_unique<XdgAutostart>(autostartFolder(), executable);
     m_applied = std::make_unique<QSignalSpy>(m_hotkeys.get(), &HotkeyManager::applied);
@@ -78,8 +75,7 @@ void TestSettingsView::cleanup()
     m_view.reset();
     m_autostart.reset();
     m_hotkeys.reset();
-    m_settings.reset();
-    m_dir.reset();
+    m_models.reset();
 }
 
 void TestSettingsView::show()
@@ -174,16 +170,14 @@ void TestSettingsView::backspaceClearsTheShortcut()
 void TestSettingsView::keysTypedIntoThePanelGoToTheRecorder()
 {
     show();
-    TabsStore store(m_dir->filePath(QStringLiteral("notes")));
-    SearchModel search;
-    ArchiveModel archive;
-    MainMenu menu(&store, &search, &archive);
-    ContentView panel(&store, true);
+    TabsStore &store = m_models->store;
+    MainMenu menu(&store, &m_models->search, &m_models->archive);
+    ContentView panel(m_models->models(), m_models->documents, Presentation::Detached);
     menu.attachTo(&panel);
     store.setActiveText(QStringLiteral("note"));
     panel.show();
     QVERIFY(QTest::qWaitForWindowActive(&panel));
-    QPlainTextEdit *editor = panel.editor();
+    NoteEditor *editor = panel.editor();
     editor->setFocus();
     const qsizetype tabs = store.tabIDs().size();
 

@@ -5,15 +5,12 @@
 #include "app/settingswindow.h"
 #include "app/shortcutrecorder.h"
 #include "app/toggleswitch.h"
-#include "platform/qsettingspreferences.h"
+#include "platform/hotkeymanager.h"
 #include "platform/xdgautostart.h"
-#include "settings/appsettings.h"
-#include "settings/hotkeymanager.h"
-#include "store/tabsstore.h"
+#include "support/notewindowfixture.h"
 #include "views/contentview.h"
 
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 
 class TestSettingsWindow : public QObject {
@@ -28,29 +25,25 @@ private Q_SLOTS:
     void backgroundSwitchRestylesBothOpenPanels();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<AppSettings> m_settings;
+    std::unique_ptr<NoteWindowFixture> m_models;
     std::unique_ptr<HotkeyManager> m_hotkeys;
     std::unique_ptr<SettingsWindow> m_window;
 };
 
 void TestSettingsWindow::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_settings = std::make_unique<AppSettings>(
-        std::make_unique<QSettingsPreferences>(m_dir->filePath(QStringLiteral("Tovanel.conf"))));
+    m_models = std::make_unique<NoteWindowFixture>();
     m_hotkeys = std::make_unique<HotkeyManager>();
-    m_window = std::make_unique<SettingsWindow>(*m_settings, *m_hotkeys,
-        std::make_unique<XdgAutostart>(
-            m_dir->filePath(QStringLiteral("autostart")), QStringLiteral("/usr/bin/tovanel")));
+    m_window = std::make_unique<SettingsWindow>(m_models->settings, *m_hotkeys,
+        std::make_unique<XdgAutostart>(m_models->dir.filePath(QStringLiteral("autostart")),
+            QStringLiteral("/usr/bin/tovanel")));
 }
 
 void TestSettingsWindow::cleanup()
 {
     m_window.reset();
     m_hotkeys.reset();
-    m_settings.reset();
-    m_dir.reset();
+    m_models.reset();
 }
 
 void TestSettingsWindow::isAFixedWindowWithItsTitle()
@@ -110,13 +103,15 @@ void TestSettingsWindow::closingEndsRecording()
 // Both panel windows change at once, open or not, without a restart.
 void TestSettingsWindow::backgroundSwitchRestylesBothOpenPanels()
 {
-    TabsStore store(m_dir->filePath(QStringLiteral("notes")));
-    auto *popoverContent = new ContentView(&store, false);
+    NoteWindowFixture &models = *m_models;
+    auto *popoverContent
+        = new ContentView(models.models(), models.documents, Presentation::Popover);
     PopoverWindow popover(popoverContent);
-    auto *detachedContent = new ContentView(&store, true);
+    auto *detachedContent
+        = new ContentView(models.models(), models.documents, Presentation::Detached);
     DetachedWindow detached(detachedContent, QSize(390, 440));
-    Appearance appearance(m_settings.get(), &store, &popover, { &popover, &detached },
-        { popoverContent, detachedContent });
+    Appearance appearance(&models.settings, &models.store, &popover,
+        { NotePanel<> { &popover, popoverContent }, NotePanel<> { &detached, detachedContent } });
     appearance.apply();
     detached.show();
     QVERIFY(QTest::qWaitForWindowExposed(&detached));
