@@ -19,6 +19,7 @@ SettingsWindow::SettingsWindow(AppSettings &settings, HotkeyManager &hotkeys,
     , m_view(new SettingsView(settings, hotkeys, *m_loginItem, this))
 {
     setWindowTitle(QStringLiteral("Tovanel Settings"));
+    setFocusPolicy(Qt::ClickFocus);
     // The only window with a title bar and a taskbar entry.
     setWindowIcon(
         QIcon::fromTheme(QStringLiteral("tovanel"), QIcon(QStringLiteral(":/icons/tovanel.svg"))));
@@ -42,6 +43,11 @@ void SettingsWindow::present()
     move(QStyle::alignedRect(
         Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), screen->availableGeometry())
              .topLeft());
+    // The window itself holds the focus when it opens, so no switch takes a Space unseen and the
+    // first Tab goes to the first row.
+    if (!isVisible()) {
+        setFocus();
+    }
     show();
     raise();
     activateWindow();

@@ -57,6 +57,11 @@ void TestSettingsWindow::isAFixedWindowWithItsTitle()
     QCOMPARE(m_window->width(), 340);
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
     QCOMPARE(m_window->height(), m_window->view()->sizeHint().height());
+
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QCOMPARE(QApplication::focusWidget(), m_window.get());
+    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_window->view()->launchAtLoginSwitch());
 }
 
 void TestSettingsWindow::isCentredAgainOnEveryOpening()
