@@ -112,15 +112,17 @@ namespace {
         return keys;
     }
 
-} // namespace
+    // Quoted only where a reserved character asks for it, a literal % doubled; the file's own
+    // string escapes come on top.
+    QString execValue(const QString &program)
+    {
+        const bool needsQuotes = std::any_of(
+            program.begin(), program.end(), [](QChar c) { return reservedCharacters.contains(c); });
+        QString value = needsQuotes ? quoted(program) : program;
+        return value.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    }
 
-QString execValue(const QString &program)
-{
-    const bool needsQuotes = std::any_of(
-        program.begin(), program.end(), [](QChar c) { return reservedCharacters.contains(c); });
-    QString value = needsQuotes ? quoted(program) : program;
-    return value.replace(QLatin1Char('%'), QStringLiteral("%%"));
-}
+} // namespace
 
 QByteArray contents(const QString &program)
 {

@@ -8,12 +8,8 @@
 // ours or edited by the user or another tool.
 namespace AutostartEntry {
 
-// The Exec value that runs program with no arguments: quoted as the Desktop Entry
-// Specification asks when the path holds a reserved character, with a literal % doubled. The
-// string escapes of the file itself are not applied yet (contents does that).
-QString execValue(const QString &program);
-
-// The whole entry for program, UTF-8.
+// The whole entry for program, UTF-8. Its Exec runs program with no arguments, quoted as the
+// Desktop Entry Specification asks when the path holds a reserved character.
 QByteArray contents(const QString &program);
 
 // The program an Exec value runs: both levels of escaping undone; empty when there is none.
