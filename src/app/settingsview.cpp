@@ -7,6 +7,7 @@
 #include "platform/loginitem.h"
 #include "platform/togglecommand.h"
 #include "settings/appsettings.h"
+#include "views/labelcolors.h"
 
 #include <QClipboard>
 #include <QFontDatabase>
@@ -40,9 +41,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QColor line = palette().color(QPalette::WindowText);
-        line.setAlphaF(0.1F);
-        QPainter(this).fillRect(rect(), line);
+        QPainter(this).fillRect(rect(), LabelColors::text(palette(), 0.1));
     }
 };
 

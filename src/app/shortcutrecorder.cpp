@@ -1,9 +1,10 @@
 #include "app/shortcutrecorder.h"
 
 #include "app/keyboardfocus.h"
-#include "app/labelcolor.h"
 #include "settings/appsettings.h"
 #include "settings/recorderkeydecision.h"
+#include "views/continuouscorners.h"
+#include "views/labelcolors.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -134,13 +135,10 @@ void ShortcutRecorder::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPalette &colours = palette();
-    const QColor primary = primaryLabelColor(colours);
+    const QColor primary = LabelColors::primary(colours);
     const QColor accent = colours.color(QPalette::Highlight);
-
-    QColor fill = primary;
-    fill.setAlphaF(0.06F);
-    QColor border = primary;
-    border.setAlphaF(0.15F);
+    const QColor fill = LabelColors::text(colours, 0.06);
+    QColor border = LabelColors::text(colours, 0.15);
     if (m_recording || (m_showsFocusRing && hasFocus())) {
         border = accent;
     }
@@ -148,7 +146,7 @@ void ShortcutRecorder::paintEvent(QPaintEvent *)
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(border, 1));
     painter.setBrush(fill);
-    painter.drawRoundedRect(frame, cornerRadius, cornerRadius);
+    painter.drawPath(continuousRoundedRect(frame, cornerRadius));
 
     painter.setPen(m_recording ? accent : primary);
     painter.drawText(rect(), Qt::AlignCenter, text());

@@ -1,7 +1,7 @@
 #include "app/toggleswitch.h"
 
 #include "app/keyboardfocus.h"
-#include "app/labelcolor.h"
+#include "views/labelcolors.h"
 #include "views/motion.h"
 
 #include <QFocusEvent>
@@ -32,7 +32,7 @@ ToggleSwitch::ToggleSwitch(QWidget *parent)
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_slide.setEasingCurve(QEasingCurve::OutCubic);
+    m_slide.setEasingCurve(Motion::easeOut());
     connect(&m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         m_position = value.toReal();
         update();
@@ -106,8 +106,7 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     }
 
     // The off track is a faint wash of the text colour; the accent fades in as the knob moves.
-    QColor off = primaryLabelColor(colours);
-    off.setAlphaF(0.14F);
+    const QColor off = LabelColors::text(colours, 0.14);
     QColor on = colours.color(QPalette::Highlight);
     on.setAlphaF(float(m_position));
     painter.setPen(Qt::NoPen);
