@@ -6,11 +6,13 @@
 #include "app/panelgeometry.h"
 #include "app/panelpresenter.h"
 #include "app/popoverwindow.h"
+#include "app/settingswindow.h"
 #include "app/statusitem.h"
 #include "app/windowkeymonitor.h"
 #include "platform/hotkeymanager.h"
 #include "platform/qsettingspreferences.h"
 #include "platform/x11desktop.h"
+#include "platform/xdgautostart.h"
 #include "settings/appsettings.h"
 #include "store/archivemodel.h"
 #include "store/tabsstore.h"
@@ -100,9 +102,8 @@ void AppDelegate::buildPanels()
 
 void AppDelegate::registerGlobalShortcut()
 {
+    // The settings window applies every shortcut it records itself.
     connect(m_hotkeyManager, &HotkeyManager::pressed, this, &AppDelegate::toggleFromHotkey);
-    connect(
-        m_settings, &AppSettings::globalShortcutChanged, m_hotkeyManager, &HotkeyManager::apply);
     m_hotkeyManager->apply(m_settings->globalShortcut());
 }
 
@@ -162,13 +163,10 @@ void AppDelegate::quit() { QCoreApplication::quit(); }
 void AppDelegate::showSettingsWindow()
 {
     if (!m_settingsWindow) {
-        m_settingsWindow = std::make_unique<QWidget>();
-        m_settingsWindow->setWindowTitle(QStringLiteral("Tovanel Settings"));
-        m_settingsWindow->resize(460, 320);
+        m_settingsWindow = std::make_unique<SettingsWindow>(
+            *m_settings, *m_hotkeyManager, std::make_unique<XdgAutostart>());
     }
-    m_settingsWindow->show();
-    m_settingsWindow->raise();
-    m_settingsWindow->activateWindow();
+    m_settingsWindow->present();
 }
 
 void AppDelegate::saveWindowSize(const QSize &size)

@@ -17,10 +17,10 @@ struct NoteModels;
 class PanelPresenter;
 class PopoverWindow;
 class SearchModel;
+class SettingsWindow;
 class StatusItem;
 class TabsStore;
 class WindowKeyMonitor;
-class QWidget;
 
 // Starts the program and owns everything that lives for the whole run: the note store, the
 // preferences, the two panel windows, the tray icon, the commands and the key monitor. Every way
@@ -64,7 +64,7 @@ private:
     std::unique_ptr<DetachedWindow> m_detached;
     NotePanel<PopoverWindow> m_popoverPanel;
     NotePanel<DetachedWindow> m_detachedPanel;
-    std::unique_ptr<QWidget> m_settingsWindow;
+    std::unique_ptr<SettingsWindow> m_settingsWindow;
     PanelPresenter *m_presenter = nullptr;
     Appearance *m_appearance = nullptr;
     StatusItem *m_statusItem = nullptr;

@@ -33,28 +33,37 @@ X11KeyGrab::X11KeyGrab(QObject *parent)
 
 X11KeyGrab::~X11KeyGrab() { release(); }
 
-bool X11KeyGrab::grab(quint32 keycode, quint16 modifiers)
+bool X11KeyGrab::isAvailable() { return x11Connection() != nullptr; }
+
+HotkeyRegistration X11KeyGrab::grab(quint32 keycode, quint16 modifiers)
 {
     release();
     xcb_connection_t *connection = x11Connection();
-    if (!connection || keycode > 255) {
-        return false;
+    if (!connection) {
+        return HotkeyRegistration::Unavailable;
+    }
+    if (keycode > 255) {
+        return HotkeyRegistration::Refused;
     }
     m_grabbed = Combination { keycode, quint16(modifiers & matchedModifiers) };
-    bool granted = true;
+    auto result = HotkeyRegistration::Registered;
     forEachRoot(connection, [&](xcb_window_t root) {
         for (const quint16 variant : lockVariants) {
             const xcb_void_cookie_t cookie
                 = xcb_grab_key_checked(connection, 1, root, m_grabbed->modifiers | variant,
                     xcb_keycode_t(keycode), XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-            // BadAccess: another client holds this variant.
             if (xcb_generic_error_t *error = xcb_request_check(connection, cookie)) {
-                granted = false;
+                // One variant held elsewhere is enough for the user to see it taken.
+                if (error->error_code == XCB_ACCESS) {
+                    result = HotkeyRegistration::Taken;
+                } else if (result == HotkeyRegistration::Registered) {
+                    result = HotkeyRegistration::Refused;
+                }
                 std::free(error);
             }
         }
     });
-    return granted;
+    return result;
 }
 
 void X11KeyGrab::release()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/hotkeyregistration.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 
@@ -16,9 +18,12 @@ public:
     explicit X11KeyGrab(QObject *parent = nullptr);
     ~X11KeyGrab() override;
 
-    // Releases the previous combination first. True when every lock variant was granted.
-    // modifiers are X11 core modifier bits (ShiftMask, ControlMask, Mod1Mask, Mod4Mask).
-    [[nodiscard]] bool grab(quint32 keycode, quint16 modifiers);
+    // Whether there is an X server to grab keys on.
+    [[nodiscard]] static bool isAvailable();
+    // Releases the previous combination first. Registered when every lock variant was granted,
+    // Taken when another client holds one of them. modifiers are X11 core modifier bits
+    // (ShiftMask, ControlMask, Mod1Mask, Mod4Mask).
+    [[nodiscard]] HotkeyRegistration grab(quint32 keycode, quint16 modifiers);
     void release();
     bool isGrabbing() const;
 

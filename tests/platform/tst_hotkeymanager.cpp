@@ -20,8 +20,12 @@ private Q_SLOTS:
             QSKIP("an X server is there");
         }
         HotkeyManager manager;
-        manager.apply(ctrlAltK);
+        QSignalSpy applied(&manager, &HotkeyManager::applied);
+        QCOMPARE(manager.apply(ctrlAltK), HotkeyRegistration::Unavailable);
         QVERIFY(!manager.isRegistered());
+        QVERIFY(!HotkeyManager::canGrab());
+        QCOMPARE(manager.apply(std::nullopt), HotkeyRegistration::None);
+        QCOMPARE(applied.size(), 2);
     }
 
     void firesWhileAnotherClientHasTheFocus()
@@ -105,8 +109,8 @@ private Q_SLOTS:
         QVERIFY(other.grabKey(kKeycode(), ctrlAlt()));
         HotkeyManager manager;
         QSignalSpy pressed(&manager, &HotkeyManager::pressed);
-        manager.apply(ctrlAltK);
-        QVERIFY(!manager.isRegistered());
+        QCOMPARE(manager.apply(ctrlAltK), HotkeyRegistration::Taken);
+        QCOMPARE(manager.registration(), HotkeyRegistration::Taken);
         manager.apply(GlobalShortcut {
             38, KeyCodeTable::commandKey | KeyCodeTable::optionKey, "Ctrl+Alt+J" });
         QVERIFY(manager.isRegistered());
@@ -114,10 +118,35 @@ private Q_SLOTS:
         QTRY_COMPARE(pressed.size(), 1);
     }
 
+    // While the recorder listens the combination is free; resuming takes it again, or finds it
+    // taken by whoever grabbed it meanwhile.
+    void aSuspendedShortcutIsFreeUntilResumed()
+    {
+        if (!onX11()) {
+            QSKIP("needs an X server: runs in the e2e suite");
+        }
+        HotkeyManager manager;
+        QSignalSpy pressed(&manager, &HotkeyManager::pressed);
+        manager.apply(ctrlAltK);
+        manager.suspend();
+        press("ctrl+alt+k");
+        manager.resume();
+        QVERIFY(manager.isRegistered());
+        press("ctrl+alt+k");
+        QTRY_COMPARE(pressed.size(), 1);
+
+        manager.suspend();
+        const X11TestClient other;
+        QVERIFY(other.grabKey(kKeycode(), ctrlAlt()));
+        manager.resume();
+        QCOMPARE(manager.registration(), HotkeyRegistration::Taken);
+    }
+
     void grabsNothingForAKeyOutsideTheTable()
     {
         HotkeyManager manager;
-        manager.apply(GlobalShortcut { 0x7f7f, KeyCodeTable::commandKey, "?" });
+        QCOMPARE(manager.apply(GlobalShortcut { 0x7f7f, KeyCodeTable::commandKey, "?" }),
+            onX11() ? HotkeyRegistration::Refused : HotkeyRegistration::Unavailable);
         QVERIFY(!manager.isRegistered());
     }
 
