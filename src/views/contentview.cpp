@@ -64,6 +64,8 @@ ContentView::ContentView(
         [this] { m_paperPicker->toggleAt(paperButtonFrame()); });
     connect(m_bottomBar, &BottomBarView::paperButtonFrameChanged, m_paperPicker,
         [this] { m_paperPicker->setPaperButtonFrame(paperButtonFrame()); });
+    connect(m_bottomBar, &BottomBarView::copyRequested, m_editor, &NoteEditor::copyVerbTarget);
+    connect(m_bottomBar, &BottomBarView::transformRequested, m_editor, &NoteEditor::transform);
     connect(qApp, &QApplication::focusChanged, this, &ContentView::updateBrowsing);
     connect(&models.search, &SearchModel::activeChanged, this, &ContentView::updateBrowsing);
     connect(&store, &TabsStore::activeTabIDChanged, this, &ContentView::crossFadePaper);

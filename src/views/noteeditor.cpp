@@ -5,6 +5,8 @@
 #include "views/notedocuments.h"
 #include "views/thinscroller.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -122,4 +124,51 @@ bool NoteEditor::isCaretAtStart() const
 {
     const QTextCursor cursor = textCursor();
     return !cursor.hasSelection() && cursor.position() == 0;
+}
+
+std::optional<VerbTarget> NoteEditor::verbTarget() const
+{
+    TextRange selection;
+    if (!m_shownTab.isNull()) {
+        const QTextCursor cursor = textCursor();
+        selection = { cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart() };
+    }
+    return ::verbTarget(m_store.activeText(), selection);
+}
+
+void NoteEditor::copyVerbTarget()
+{
+    if (const auto verb = verbTarget()) {
+        QGuiApplication::clipboard()->setText(
+            m_store.activeText().mid(verb->target.location, verb->target.length));
+    }
+}
+
+void NoteEditor::transform(Transform transform)
+{
+    if (const auto verb = verbTarget()) {
+        const QString covered
+            = m_store.activeText().mid(verb->target.location, verb->target.length);
+        commit(applyTransform(transform, covered), *verb);
+    }
+}
+
+void NoteEditor::commit(const QString &replacement, const VerbTarget &verb)
+{
+    const QString before = m_store.activeText();
+    if (m_shownTab.isNull()) {
+        // No editor on screen: the note still changes, without undo or a selection.
+        m_store.replaceInActiveText(verb.target.location, verb.target.length, replacement);
+        return;
+    }
+    QTextCursor cursor(document());
+    cursor.setPosition(int(verb.target.location));
+    cursor.setPosition(int(verb.target.end()), QTextCursor::KeepAnchor);
+    cursor.beginEditBlock();
+    cursor.insertText(replacement);
+    cursor.endEditBlock();
+    const TextRange shown = selectionAfterCommit(before, verb, replacement);
+    cursor.setPosition(int(shown.location));
+    cursor.setPosition(int(shown.end()), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "text/verbtarget.h"
+#include "views/transform.h"
+
 #include <QPlainTextEdit>
 #include <QUuid>
+
+#include <optional>
 
 class NoteDocuments;
 class TabsStore;
@@ -21,6 +26,17 @@ public:
     [[nodiscard]] bool isCaretAtStart() const;
     // The tab whose document is shown; null while hidden.
     [[nodiscard]] QUuid shownTabID() const { return m_shownTab; }
+
+    // What the bottom bar's verbs act on now: the selection, else the whole note; absent on an
+    // empty note.
+    [[nodiscard]] std::optional<VerbTarget> verbTarget() const;
+    // Puts the text a verb would act on on the clipboard.
+    void copyVerbTarget();
+    // Rewrites what a verb acts on, as one step that undo takes back whole.
+    void transform(Transform transform);
+    // Replaces the verb's target with the replacement as one undo step and selects as the verbs
+    // do: the rewritten text, or the caret where it was.
+    void commit(const QString &replacement, const VerbTarget &verb);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,6 +1,10 @@
 #include "support/notewindowfixture.h"
+#include "views/bottombarview.h"
 #include "views/contentview.h"
 #include "views/noteeditor.h"
+#include "views/verbpill.h"
+
+#include <QClipboard>
 
 #include <QScrollBar>
 #include <QtTest>
@@ -17,6 +21,9 @@ private Q_SLOTS:
     void textSizeFollowsTheTab();
     void focusRequestFocusesTheEditor();
     void caretAtStart();
+    void transformButtonsRewriteAndUndoInOneStep_data();
+    void transformButtonsRewriteAndUndoInOneStep();
+    void copyTakesTheSelectionElseTheNote();
     void textKeepsItsInsetAtBothEnds_data();
     void textKeepsItsInsetAtBothEnds();
 
@@ -117,6 +124,71 @@ void TestContentView::caretAtStart()
     view->editor()->setTextCursor(cursor);
     view->editor()->focusAtStart();
     QVERIFY(view->editor()->isCaretAtStart());
+}
+
+void TestContentView::transformButtonsRewriteAndUndoInOneStep_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionEnd");
+    const auto row = [](const char *name, BarButton button, int from, int to, const char *after,
+                         int start, int end) {
+        QTest::newRow(name) << int(button) << from << to << QString::fromUtf8(after) << start
+                            << end;
+    };
+    row("upper case of a selection grows", BarButton::UpperCase, 4, 10, "the STRASSE is\nlong", 4,
+        11);
+    row("upper case of the whole note keeps the caret", BarButton::UpperCase, 3, 3,
+        "THE STRASSE IS\nLONG", 3, 3);
+    row("sentence case, each line a start", BarButton::SentenceCase, 0, 0, "The straße is\nLong", 0,
+        0);
+    row("lower case of a selection", BarButton::LowerCase, 0, 3, "the straße is\nlong", 0, 3);
+    row("remove breaks", BarButton::RemoveLineBreaks, 18, 18, "the straße is long", 18, 18);
+}
+
+// Each verb rewrites the selection, else the whole note, and one undo takes the note back.
+void TestContentView::transformButtonsRewriteAndUndoInOneStep()
+{
+    QFETCH(int, button);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, after);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionEnd);
+    const QString before = QStringLiteral("the straße is\nlong");
+    m_store->setActiveText(before);
+    const auto view = makeView(Presentation::Detached);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QTextCursor cursor = view->editor()->textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    view->editor()->setTextCursor(cursor);
+
+    view->bottomBar()->button(BarButton(button))->click();
+    QCOMPARE(m_store->activeText(), after);
+    QCOMPARE(view->editor()->textCursor().selectionStart(), selectionStart);
+    QCOMPARE(view->editor()->textCursor().selectionEnd(), selectionEnd);
+    QTest::keyClick(view->editor(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_store->activeText(), before);
+}
+
+void TestContentView::copyTakesTheSelectionElseTheNote()
+{
+    m_store->setActiveText(QStringLiteral("milk, eggs"));
+    const auto view = makeView(Presentation::Popover);
+    view->show();
+    view->bottomBar()->button(BarButton::Copy)->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("milk, eggs"));
+    QTextCursor cursor = view->editor()->textCursor();
+    cursor.setPosition(6);
+    cursor.setPosition(10, QTextCursor::KeepAnchor);
+    view->editor()->setTextCursor(cursor);
+    view->bottomBar()->button(BarButton::Copy)->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("eggs"));
 }
 
 void TestContentView::textKeepsItsInsetAtBothEnds_data()
