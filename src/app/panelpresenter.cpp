@@ -36,14 +36,31 @@ PresentationState PanelPresenter::state() const
         m_popover->isVisible(), m_popover->isVisible() && m_popover->isOffscreen() };
 }
 
-void PanelPresenter::toggleFromTray()
+void PanelPresenter::toggleFromTray() { apply(trayClickAction(state())); }
+
+void PanelPresenter::toggleFromHotkey() { apply(hotkeyAction(state())); }
+
+void PanelPresenter::bringToFront() { apply(showAction(state())); }
+
+void PanelPresenter::apply(ToggleAction action)
 {
-    switch (trayClickAction(state())) {
+    switch (action) {
     case ToggleAction::RaiseDetached:
         raiseDetached(false);
         break;
+    case ToggleAction::RaiseDetachedAndFocusEditor:
+        raiseDetached(true);
+        break;
+    case ToggleAction::HideDetached:
+        m_detached->hide();
+        m_detachedHiddenWithApp = true;
+        break;
     case ToggleAction::ShowPopover:
         showPopover();
+        break;
+    case ToggleAction::ShowPopoverAndFocusEditor:
+        showPopover();
+        m_store->requestEditorFocus();
         break;
     case ToggleAction::ReopenPopover:
         m_popover->hide();
@@ -52,38 +69,19 @@ void PanelPresenter::toggleFromTray()
     case ToggleAction::ClosePopover:
         m_popover->hide();
         break;
-    default:
+    case ToggleAction::LeaveAsIs:
         break;
     }
 }
 
-void PanelPresenter::toggleFromHotkey()
+void PanelPresenter::setPopoverAvailable(std::function<bool()> available)
 {
-    switch (hotkeyAction(state())) {
-    case ToggleAction::HideDetached:
-        m_detached->hide();
-        m_detachedHiddenWithApp = true;
-        break;
-    case ToggleAction::RaiseDetachedAndFocusEditor:
-        raiseDetached(true);
-        break;
-    case ToggleAction::ClosePopover:
-        m_popover->hide();
-        break;
-    case ToggleAction::ShowPopoverAndFocusEditor:
-        showPopover();
-        m_store->requestEditorFocus();
-        break;
-    default:
-        break;
-    }
+    m_popoverAvailable = std::move(available);
 }
-
-void PanelPresenter::setPopoverAvailable(bool available) { m_popoverAvailable = available; }
 
 void PanelPresenter::showPopover()
 {
-    if (m_popoverAvailable) {
+    if (m_popoverAvailable()) {
         m_detachedHiddenWithApp = false;
         m_popover->showAt(m_anchor(), m_size());
     } else {
@@ -95,7 +93,8 @@ void PanelPresenter::showDetached()
 {
     // A size remembered from a larger screen shrinks to fit this one (down to the minimum).
     const QScreen *screen = QGuiApplication::primaryScreen();
-    m_detached->resize(screen ? m_size().boundedTo(screen->availableGeometry().size()) : m_size());
+    m_detached->setContentSize(
+        screen ? m_size().boundedTo(screen->availableGeometry().size()) : m_size());
     m_detached->centreOnScreen();
     raiseDetached(false);
 }
@@ -121,8 +120,8 @@ void PanelPresenter::tearOff(const QPoint &pressedAt)
     }
     const QRect place = m_popover->contentGeometry();
     m_popover->hide();
-    m_detached->resize(m_size());
-    m_detached->move(place.topLeft());
+    m_detached->setContentSize(m_size());
+    m_detached->movePanelTo(place.topLeft());
     m_detached->show();
     m_detached->raise();
     m_detached->activateWindow();

@@ -9,6 +9,7 @@
 #include <functional>
 
 struct PresentationState;
+enum class ToggleAction;
 class DetachedWindow;
 class PopoverWindow;
 class TabsStore;
@@ -25,12 +26,14 @@ public:
         NotePanel<DetachedWindow> detached, std::function<QRect()> anchor,
         std::function<QSize()> size, QObject *parent = nullptr);
 
-    // Where a window cannot be placed under the tray icon (Wayland), the detached window stands in
-    // for the popover.
-    void setPopoverAvailable(bool available);
+    // Asked at every showing: where no tray icon is shown, or a window cannot be placed under it
+    // (Wayland), the detached window stands in for the popover.
+    void setPopoverAvailable(std::function<bool()> available);
 
     void toggleFromTray();
     void toggleFromHotkey();
+    // Shows the notes, or brings them to the front when they are open behind other windows.
+    void bringToFront();
     void showPopover();
     void showDetached();
     // The screens changed: nothing may stay where no screen shows it.
@@ -38,6 +41,7 @@ public:
 
 private:
     [[nodiscard]] PresentationState state() const;
+    void apply(ToggleAction action);
     void raiseDetached(bool focusEditor);
     void tearOff(const QPoint &pressedAt);
 
@@ -46,7 +50,7 @@ private:
     DetachedWindow *m_detached;
     std::function<QRect()> m_anchor;
     std::function<QSize()> m_size;
-    bool m_popoverAvailable = true;
+    std::function<bool()> m_popoverAvailable = [] { return true; };
     // The shortcut hid the window with the application; the next toggle brings it back.
     bool m_detachedHiddenWithApp = false;
 };

@@ -1,5 +1,6 @@
 #include "app/panelgeometry.h"
 #include "app/popoverlayout.h"
+#include "views/contentview.h"
 #include "views/roundedwindow.h"
 
 #include <QtTest>
@@ -16,10 +17,12 @@ private Q_SLOTS:
     void centring();
     void resizeEdges_data();
     void resizeEdges();
+    void scrollKnobWinsOverTheGrip_data();
+    void scrollKnobWinsOverTheGrip();
     void cornerGripsLieInsideTheShape();
     void popoverPlacement_data();
     void popoverPlacement();
-    void popoverShrinksToASmallScreen();
+    void popoverKeepsBetweenScreenAndMinimum();
     void beakTipTouchesAnchor();
     void popoverMaskFollowsBeak();
 };
@@ -34,9 +37,11 @@ void TestPanelGeometry::rememberedSize_data()
     QTest::newRow("height alone") << 0.0 << 300.0 << QSize(390, 440);
     QTest::newRow("negative width") << -600.0 << 500.0 << QSize(390, 440);
     QTest::newRow("both stored") << 600.0 << 500.0 << QSize(600, 500);
-    QTest::newRow("no lower bound") << 10.0 << 20.0 << QSize(10, 20);
+    QTest::newRow("below the minimum grows to it") << 10.0 << 20.0 << QSize(390, 220);
+    QTest::newRow("narrow but tall keeps its height") << 200.0 << 600.0 << QSize(390, 600);
+    QTest::newRow("wide but short keeps its width") << 800.0 << 100.0 << QSize(800, 220);
     QTest::newRow("fractions round") << 400.6 << 450.4 << QSize(401, 450);
-    QTest::newRow("tiny positive stays positive") << 0.2 << 0.2 << QSize(1, 1);
+    QTest::newRow("tiny positive is the minimum") << 0.2 << 0.2 << QSize(390, 220);
 }
 
 void TestPanelGeometry::rememberedSize()
@@ -122,6 +127,30 @@ void TestPanelGeometry::resizeEdges()
     QCOMPARE(int(resizeEdgesAt(pos, QSize(390, 440))), edges);
 }
 
+void TestPanelGeometry::scrollKnobWinsOverTheGrip_data()
+{
+    QTest::addColumn<QRect>("knob");
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<int>("edges");
+    const QRect knob(382, 100, 8, 60);
+    QTest::newRow("on the knob, inside the right grip") << knob << QPoint(388, 130) << 0;
+    QTest::newRow("on the knob's last pixel") << knob << QPoint(389, 159) << 0;
+    QTest::newRow("grip just above the knob") << knob << QPoint(388, 99) << int(Qt::RightEdge);
+    QTest::newRow("grip just below the knob") << knob << QPoint(388, 160) << int(Qt::RightEdge);
+    QTest::newRow("knob at the bottom takes the corner")
+        << QRect(382, 380, 8, 60) << QPoint(389, 439) << 0;
+    QTest::newRow("no knob") << QRect() << QPoint(388, 130) << int(Qt::RightEdge);
+}
+
+void TestPanelGeometry::scrollKnobWinsOverTheGrip()
+{
+    QFETCH(QRect, knob);
+    QFETCH(QPoint, pos);
+    QFETCH(int, edges);
+    const QList<QRect> kept = knob.isNull() ? QList<QRect>() : QList<QRect> { knob };
+    QCOMPARE(int(resizeEdgesAt(pos, QSize(390, 440), kept)), edges);
+}
+
 // Cut to its rounded shape without a compositor, the window must still offer each corner's
 // diagonal grip over an area a pointer can find, not a pixel or two.
 void TestPanelGeometry::cornerGripsLieInsideTheShape()
@@ -175,7 +204,7 @@ void TestPanelGeometry::popoverPlacement()
     QCOMPARE(layout.content.size(), QSize(390, 440));
 }
 
-void TestPanelGeometry::popoverShrinksToASmallScreen()
+void TestPanelGeometry::popoverKeepsBetweenScreenAndMinimum()
 {
     const QRect laptop(0, 24, 1366, 744);
     const PopoverLayout layout = popoverLayout(QRect(1300, 0, 20, 24), QSize(1000, 900), laptop);
@@ -184,7 +213,14 @@ void TestPanelGeometry::popoverShrinksToASmallScreen()
 
     const PopoverLayout tiny
         = popoverLayout(QRect(100, 0, 20, 24), QSize(390, 440), QRect(0, 24, 320, 200));
-    QCOMPARE(tiny.content.size(), minimumPopoverContentSize);
+    QCOMPARE(tiny.content.size(), ContentView::minimumPanelSize);
+
+    // A size stored by an older version, or by hand, must not clip the panel.
+    const PopoverLayout small = popoverLayout(QRect(100, 0, 20, 24), QSize(300, 150), laptop);
+    QCOMPARE(small.content.size(), ContentView::minimumPanelSize);
+    QCOMPARE(small.frame.size(),
+        ContentView::minimumPanelSize
+            + QSize(2 * popoverBorder, 2 * popoverBorder + popoverBeakHeight));
 }
 
 void TestPanelGeometry::beakTipTouchesAnchor()
