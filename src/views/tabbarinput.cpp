@@ -152,9 +152,6 @@ bool TabBarView::event(QEvent *event)
 void TabBarView::clickButton(Part part)
 {
     switch (part) {
-    case Part::Close:
-        Q_EMIT closeRequested();
-        break;
     case Part::Plus:
         m_store.newTab();
         break;

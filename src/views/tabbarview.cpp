@@ -4,6 +4,7 @@
 #include "views/labelcolors.h"
 #include "views/motion.h"
 #include "views/roundedwindow.h"
+#include "views/tabstripclosebutton.h"
 #include "views/tabstrippainter.h"
 
 #include <QPainter>
@@ -37,6 +38,7 @@ TabBarView::TabBarView(NoteModels models, Presentation presentation, QWidget *pa
     : QWidget(parent)
     , m_store(models.store)
     , m_presentation(presentation)
+    , m_closeButton(new TabStripCloseButton(this))
 {
     setFixedHeight(int(TabStripFrames::height));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -51,6 +53,8 @@ TabBarView::TabBarView(NoteModels models, Presentation presentation, QWidget *pa
             m_frameTimer.stop();
         }
     });
+    m_closeButton->place(frames());
+    connect(m_closeButton, &QAbstractButton::clicked, this, &TabBarView::closeRequested);
     m_settleTimer.setSingleShot(true);
     connect(&m_settleTimer, &QTimer::timeout, this, &TabBarView::commitDrop);
 
@@ -107,9 +111,6 @@ std::optional<QUuid> TabBarView::chipAt(const QPointF &pos) const
 TabBarView::Part TabBarView::partAt(const QPointF &pos) const
 {
     const TabStripFrames f = frames();
-    if (closeButtonHit(f, pos)) {
-        return Part::Close;
-    }
     if (f.closePadding.contains(pos)) {
         return Part::WindowDrag;
     }
@@ -246,6 +247,7 @@ void TabBarView::hideEvent(QHideEvent *event)
 void TabBarView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_closeButton->place(frames());
     keepScrollInRange();
     retargetChips({});
 }
@@ -264,7 +266,6 @@ void TabBarView::paintEvent(QPaintEvent *)
 
     const TabLayout layout = currentLayout();
     const TabStripFrames f = tabStripFrames(width(), layout);
-    TabStripPainter::paintCloseButton(painter, f.closeButton);
     const QColor secondary = LabelColors::secondary(palette());
     if (f.leftArrow) {
         TabStripPainter::paintChevron(painter, *f.leftArrow, -1, secondary);

@@ -18,6 +18,7 @@
 #include <optional>
 
 class QPainter;
+class TabStripCloseButton;
 class TabsStore;
 
 // The strip along the top of the note window: the panel's close button, the band of tab chips
@@ -71,7 +72,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    enum class Part { None, Close, WindowDrag, LeftArrow, RightArrow, Plus, Chip };
+    enum class Part { None, WindowDrag, LeftArrow, RightArrow, Plus, Chip };
     struct Press {
         Part part = Part::None;
         QPointF at;
@@ -101,6 +102,7 @@ private:
 
     TabsStore &m_store;
     Presentation m_presentation;
+    TabStripCloseButton *m_closeButton;
     bool m_browsing = false;
     std::optional<QSet<QUuid>> m_matchingTabIDs;
 

@@ -7,6 +7,7 @@
 #include "views/motion.h"
 #include "views/tabbarview.h"
 
+#include <QAbstractButton>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -267,8 +268,10 @@ void TestTabBarView::buttons()
     QCOMPARE(m_store->tabIDs().size(), 4);
 
     // The close button takes clicks outside its circle, up to 1.8 times its size.
-    pressMoveRelease(frames.closeButton.center() + QPointF(13, 0), {});
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
+        (frames.closeButton.center() + QPointF(13, 0)).toPoint());
     QCOMPARE(closes.count(), 1);
+    QCOMPARE(m_strip->findChild<QAbstractButton *>()->accessibleName(), QStringLiteral("Close"));
     QCOMPARE(m_store->tabIDs().size(), 4);
 }
 
@@ -288,8 +291,16 @@ void TestTabBarView::dragAreasStartAWindowDrag()
     QFETCH(bool, drags);
     open({ 0, 1, 2 });
     QSignalSpy started(m_strip, &TabBarView::windowDragStarted);
-    pressMoveRelease(pressAt, { { 2, 0 }, { 20, 5 }, { 30, 5 } });
+    QSignalSpy closes(m_strip, &TabBarView::closeRequested);
+    // Through the window, so the press reaches the close button where it lies over the strip.
+    QWindow *window = m_window->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, pressAt.toPoint());
+    for (const QPoint by : { QPoint(2, 0), QPoint(20, 5), QPoint(30, 5) }) {
+        QTest::mouseMove(window, pressAt.toPoint() + by);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, pressAt.toPoint() + QPoint(30, 5));
     QCOMPARE(started.count(), drags ? 1 : 0);
+    QCOMPARE(closes.count(), 0);
     if (drags) {
         QCOMPARE(started.first().first().toPoint(), m_strip->mapToGlobal(pressAt).toPoint());
     }
