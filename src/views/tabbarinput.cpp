@@ -41,7 +41,11 @@ void TabBarView::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    // A new press does not wait for the last drop's glide.
+    // A drag whose release never came (a menu or another window took the pointer) drops now,
+    // and a new press does not wait for the last drop's glide.
+    if (const auto dragged = m_drag.draggingTabID(); dragged && !m_drag.isSettling()) {
+        onChipReleased(*dragged);
+    }
     if (m_settleTimer.isActive()) {
         commitDrop();
     }
@@ -119,7 +123,8 @@ void TabBarView::wheelEvent(QWheelEvent *event)
 void TabBarView::contextMenuEvent(QContextMenuEvent *event)
 {
     const auto id = chipAt(event->pos());
-    if (!id) {
+    // Not in the middle of a left-button press, whose release the menu would swallow.
+    if (!id || m_press) {
         event->ignore();
         return;
     }

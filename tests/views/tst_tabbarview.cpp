@@ -29,6 +29,7 @@ private Q_SLOTS:
     void dragReordersOnlyAfterTheSettle_data();
     void dragReordersOnlyAfterTheSettle();
     void tabVanishingMidDragMovesNothing();
+    void dragWhoseReleaseWasLostDropsAtTheNextPress();
     void removeTabClosesThatChip();
     void buttons();
     void dragAreasStartAWindowDrag_data();
@@ -235,6 +236,20 @@ void TestTabBarView::tabVanishingMidDragMovesNothing()
     mouse(QEvent::MouseButtonRelease, from + QPointF(70, 0));
     QVERIFY(!m_strip->draggingTabID());
     QCOMPARE(m_store->tabIDs(), (QList<QUuid> { ids[0], ids[2], ids[3], ids[4] }));
+}
+
+void TestTabBarView::dragWhoseReleaseWasLostDropsAtTheNextPress()
+{
+    open({ 0, 1, 2, 3, 4 });
+    const QList<QUuid> ids = m_store->tabIDs();
+    const QPointF from = chipCentre(1);
+    mouse(QEvent::MouseButtonPress, from);
+    mouse(QEvent::MouseMove, from + QPointF(40, 0));
+    // No release: another press arrives, a click on chip 4.
+    pressMoveRelease(chipCentre(4), {});
+    QTRY_VERIFY(!m_strip->draggingTabID());
+    QCOMPARE(m_store->tabIDs(), (QList<QUuid> { ids[0], ids[2], ids[1], ids[3], ids[4] }));
+    QCOMPARE(m_store->activeTabID(), ids[4]);
 }
 
 void TestTabBarView::removeTabClosesThatChip()
