@@ -4,6 +4,7 @@
 #include "views/labelcolors.h"
 #include "views/motion.h"
 #include "views/roundedwindow.h"
+#include "views/tabstripaccessible.h"
 #include "views/tabstripclosebutton.h"
 #include "views/tabstrippainter.h"
 
@@ -44,6 +45,7 @@ TabBarView::TabBarView(NoteModels models, Presentation presentation, QWidget *pa
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+    TabStripAccessible::installFactory();
     m_clock.start();
     m_frameTimer.setInterval(frameIntervalMs);
     m_frameTimer.setTimerType(Qt::PreciseTimer);
@@ -135,11 +137,13 @@ void TabBarView::onTabsChanged()
     m_chipMotions.removeIf([&ids](const auto &entry) { return !ids.contains(entry.key()); });
     keepScrollInRange();
     retargetChips({});
+    tellAssistiveTechnology(QAccessible::ObjectReorder);
 }
 
 void TabBarView::onActiveTabChanged()
 {
     retargetChips({});
+    tellAssistiveTechnology(QAccessible::SelectionWithin);
     if (!m_drag.draggingTabID()) {
         revealActiveChip(Motion::duration(revealMs));
     }
@@ -149,6 +153,14 @@ void TabBarView::onTextChanged(const QUuid &id)
 {
     if (m_store.hasContent(id) != m_paintedMarks.contains(id)) {
         update();
+    }
+}
+
+void TabBarView::tellAssistiveTechnology(QAccessible::Event change)
+{
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, change);
+        QAccessible::updateAccessibility(&event);
     }
 }
 

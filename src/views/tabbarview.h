@@ -8,6 +8,7 @@
 #include "views/tween.h"
 #include "views/windowdraghandle.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
@@ -72,6 +73,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    friend class TabStripAccessible;
+
     enum class Part { None, WindowDrag, LeftArrow, RightArrow, Plus, Chip };
     struct Press {
         Part part = Part::None;
@@ -86,6 +89,7 @@ private:
     void onTabsChanged();
     void onActiveTabChanged();
     void onTextChanged(const QUuid &id);
+    void tellAssistiveTechnology(QAccessible::Event change);
 
     // Gives every chip's motion the targets of the current state, animated as the change says.
     void retargetChips(const ChipChange &change);

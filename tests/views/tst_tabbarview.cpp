@@ -8,6 +8,7 @@
 #include "views/tabbarview.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void searchRingAndDimming();
     void activeChipGrowsWhileBrowsing();
     void extremeValuesPaint();
+    void assistiveTechnologySeesEveryPart();
 
 private:
     void load(const Manifest &manifest);
@@ -454,6 +456,43 @@ void TestTabBarView::extremeValuesPaint()
         strip.setMatchingTabIDs(std::nullopt);
     }
     QCOMPARE(m_store->tabIDs().size(), 4);
+}
+
+void TestTabBarView::assistiveTechnologySeesEveryPart()
+{
+    open({ 0, 1, 2 });
+    const QList<QUuid> ids = m_store->tabIDs();
+    m_store->selectTab(1);
+    m_store->setActiveText(QStringLiteral("Groceries"));
+    QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(m_strip);
+    QVERIFY(strip);
+    QCOMPARE(strip->role(), QAccessible::PageTabList);
+    QCOMPARE(strip->childCount(), 5);
+    QCOMPARE(strip->child(0)->text(QAccessible::Name), QStringLiteral("Close"));
+    QAccessibleInterface *chip = strip->child(2);
+    QCOMPARE(chip->role(), QAccessible::PageTab);
+    QCOMPARE(chip->text(QAccessible::Name), QStringLiteral("Groceries"));
+    QVERIFY(chip->state().selected);
+    QVERIFY(!strip->child(1)->state().selected);
+    QCOMPARE(strip->indexOfChild(chip), 2);
+    const QPoint chipOnScreen = m_strip->mapToGlobal(chipCentre(1)).toPoint();
+    QCOMPARE(strip->childAt(chipOnScreen.x(), chipOnScreen.y()), chip);
+    QCOMPARE(chip->rect(),
+        QRect(
+            m_strip->mapToGlobal(m_strip->band().chipFrame(1).topLeft()).toPoint(), QSize(24, 24)));
+
+    strip->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_store->activeTabID(), ids[2]);
+    QAccessibleInterface *plus = strip->child(4);
+    QCOMPARE(plus->text(QAccessible::Name), QStringLiteral("New Tab"));
+    plus->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_store->tabIDs().size(), 4);
+
+    // A closed tab's interface goes; the others stay the same objects.
+    m_store->close(ids[0]);
+    QCOMPARE(strip->childCount(), 5);
+    QCOMPARE(strip->child(1), chip);
+    QCOMPARE(strip->child(1)->text(QAccessible::Name), QStringLiteral("Groceries"));
 }
 
 QTEST_MAIN(TestTabBarView)
