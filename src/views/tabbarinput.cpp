@@ -3,6 +3,7 @@
 #include "views/tabbarview.h"
 
 #include "store/tabsstore.h"
+#include "views/elide.h"
 #include "views/motion.h"
 
 #include <QApplication>
@@ -19,6 +20,9 @@
 namespace {
 
 constexpr int arrowPageMs = 250;
+// A title has no length limit; a note whose first line is a pasted megabyte would otherwise
+// freeze the pointer while its tooltip is laid out.
+constexpr qsizetype shownTitleLength = 100;
 constexpr int settleMs = 150;
 // A wheel notch scrolls the band by one chip.
 constexpr double wheelNotch = 120;
@@ -146,12 +150,17 @@ bool TabBarView::event(QEvent *event)
     if (const auto position = now.indexAt(help->pos())) {
         const QUuid id = m_store.tabIDs().at(*position);
         QToolTip::showText(
-            help->globalPos(), m_store.title(id), this, now.chipFrame(*position).toAlignedRect());
+            help->globalPos(), shownTitle(id), this, now.chipFrame(*position).toAlignedRect());
     } else {
         QToolTip::hideText();
         event->ignore();
     }
     return true;
+}
+
+QString TabBarView::shownTitle(const QUuid &id) const
+{
+    return cutAfterCharacters(m_store.title(id), shownTitleLength);
 }
 
 void TabBarView::clickButton(Part part)

@@ -84,6 +84,8 @@ private:
 
     [[nodiscard]] Part partAt(const QPointF &pos) const;
     [[nodiscard]] std::optional<QUuid> chipAt(const QPointF &pos) const;
+    // The tab's title as its tooltip and its accessible name give it.
+    [[nodiscard]] QString shownTitle(const QUuid &id) const;
     [[nodiscard]] qint64 now() const { return m_clock.elapsed(); }
 
     void onTabsChanged();

@@ -173,7 +173,7 @@ bool TabStripAccessible::exists(const std::optional<QUuid> &chip) const
 
 QString TabStripAccessible::name(const std::optional<QUuid> &chip) const
 {
-    return chip ? strip()->m_store.title(*chip) : QStringLiteral("New Tab");
+    return chip ? strip()->shownTitle(*chip) : QStringLiteral("New Tab");
 }
 
 QRect TabStripAccessible::screenRect(const std::optional<QUuid> &chip) const

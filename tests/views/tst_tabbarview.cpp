@@ -339,6 +339,12 @@ void TestTabBarView::hoverAndTooltip()
     QCoreApplication::sendEvent(m_strip, &help);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Groceries"));
     QToolTip::hideText();
+
+    // A title of a megabyte shows its first hundred characters.
+    m_store->setActiveText(QString(1'000'000, u'x'));
+    QCoreApplication::sendEvent(m_strip, &help);
+    QTRY_COMPARE(QToolTip::text(), QString(100, u'x') + u'\u2026');
+    QToolTip::hideText();
 }
 
 void TestTabBarView::activeChipScrollsIntoView()
