@@ -3,6 +3,7 @@
 #include "views/tabbarview.h"
 
 #include "store/tabsstore.h"
+#include "views/elide.h"
 #include "views/motion.h"
 
 #include <QApplication>
@@ -19,6 +20,9 @@
 namespace {
 
 constexpr int arrowPageMs = 250;
+// A title has no length limit; a note whose first line is a pasted megabyte would otherwise
+// freeze the pointer while its tooltip is laid out.
+constexpr qsizetype shownTitleLength = 100;
 constexpr int settleMs = 150;
 // A wheel notch scrolls the band by one chip.
 constexpr double wheelNotch = 120;
@@ -41,7 +45,11 @@ void TabBarView::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    // A new press does not wait for the last drop's glide.
+    // A drag whose release never came (a menu or another window took the pointer) drops now,
+    // and a new press does not wait for the last drop's glide.
+    if (const auto dragged = m_drag.draggingTabID(); dragged && !m_drag.isSettling()) {
+        onChipReleased(*dragged);
+    }
     if (m_settleTimer.isActive()) {
         commitDrop();
     }
@@ -119,7 +127,8 @@ void TabBarView::wheelEvent(QWheelEvent *event)
 void TabBarView::contextMenuEvent(QContextMenuEvent *event)
 {
     const auto id = chipAt(event->pos());
-    if (!id) {
+    // Not in the middle of a left-button press, whose release the menu would swallow.
+    if (!id || m_press) {
         event->ignore();
         return;
     }
@@ -141,7 +150,7 @@ bool TabBarView::event(QEvent *event)
     if (const auto position = now.indexAt(help->pos())) {
         const QUuid id = m_store.tabIDs().at(*position);
         QToolTip::showText(
-            help->globalPos(), m_store.title(id), this, now.chipFrame(*position).toAlignedRect());
+            help->globalPos(), shownTitle(id), this, now.chipFrame(*position).toAlignedRect());
     } else {
         QToolTip::hideText();
         event->ignore();
@@ -149,12 +158,14 @@ bool TabBarView::event(QEvent *event)
     return true;
 }
 
+QString TabBarView::shownTitle(const QUuid &id) const
+{
+    return cutAfterCharacters(m_store.title(id), shownTitleLength);
+}
+
 void TabBarView::clickButton(Part part)
 {
     switch (part) {
-    case Part::Close:
-        Q_EMIT closeRequested();
-        break;
     case Part::Plus:
         m_store.newTab();
         break;

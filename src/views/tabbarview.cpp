@@ -4,6 +4,8 @@
 #include "views/labelcolors.h"
 #include "views/motion.h"
 #include "views/roundedwindow.h"
+#include "views/tabstripaccessible.h"
+#include "views/tabstripclosebutton.h"
 #include "views/tabstrippainter.h"
 
 #include <QPainter>
@@ -37,11 +39,13 @@ TabBarView::TabBarView(NoteModels models, Presentation presentation, QWidget *pa
     : QWidget(parent)
     , m_store(models.store)
     , m_presentation(presentation)
+    , m_closeButton(new TabStripCloseButton(this))
 {
     setFixedHeight(int(TabStripFrames::height));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+    TabStripAccessible::installFactory();
     m_clock.start();
     m_frameTimer.setInterval(frameIntervalMs);
     m_frameTimer.setTimerType(Qt::PreciseTimer);
@@ -51,6 +55,8 @@ TabBarView::TabBarView(NoteModels models, Presentation presentation, QWidget *pa
             m_frameTimer.stop();
         }
     });
+    m_closeButton->place(frames());
+    connect(m_closeButton, &QAbstractButton::clicked, this, &TabBarView::closeRequested);
     m_settleTimer.setSingleShot(true);
     connect(&m_settleTimer, &QTimer::timeout, this, &TabBarView::commitDrop);
 
@@ -107,9 +113,6 @@ std::optional<QUuid> TabBarView::chipAt(const QPointF &pos) const
 TabBarView::Part TabBarView::partAt(const QPointF &pos) const
 {
     const TabStripFrames f = frames();
-    if (closeButtonHit(f, pos)) {
-        return Part::Close;
-    }
     if (f.closePadding.contains(pos)) {
         return Part::WindowDrag;
     }
@@ -134,11 +137,13 @@ void TabBarView::onTabsChanged()
     m_chipMotions.removeIf([&ids](const auto &entry) { return !ids.contains(entry.key()); });
     keepScrollInRange();
     retargetChips({});
+    tellAssistiveTechnology(QAccessible::ObjectReorder);
 }
 
 void TabBarView::onActiveTabChanged()
 {
     retargetChips({});
+    tellAssistiveTechnology(QAccessible::SelectionWithin);
     if (!m_drag.draggingTabID()) {
         revealActiveChip(Motion::duration(revealMs));
     }
@@ -148,6 +153,14 @@ void TabBarView::onTextChanged(const QUuid &id)
 {
     if (m_store.hasContent(id) != m_paintedMarks.contains(id)) {
         update();
+    }
+}
+
+void TabBarView::tellAssistiveTechnology(QAccessible::Event change)
+{
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, change);
+        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -246,6 +259,7 @@ void TabBarView::hideEvent(QHideEvent *event)
 void TabBarView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_closeButton->place(frames());
     keepScrollInRange();
     retargetChips({});
 }
@@ -264,7 +278,6 @@ void TabBarView::paintEvent(QPaintEvent *)
 
     const TabLayout layout = currentLayout();
     const TabStripFrames f = tabStripFrames(width(), layout);
-    TabStripPainter::paintCloseButton(painter, f.closeButton);
     const QColor secondary = LabelColors::secondary(palette());
     if (f.leftArrow) {
         TabStripPainter::paintChevron(painter, *f.leftArrow, -1, secondary);

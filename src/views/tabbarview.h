@@ -8,6 +8,7 @@
 #include "views/tween.h"
 #include "views/windowdraghandle.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
@@ -18,6 +19,7 @@
 #include <optional>
 
 class QPainter;
+class TabStripCloseButton;
 class TabsStore;
 
 // The strip along the top of the note window: the panel's close button, the band of tab chips
@@ -71,7 +73,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    enum class Part { None, Close, WindowDrag, LeftArrow, RightArrow, Plus, Chip };
+    friend class TabStripAccessible;
+
+    enum class Part { None, WindowDrag, LeftArrow, RightArrow, Plus, Chip };
     struct Press {
         Part part = Part::None;
         QPointF at;
@@ -80,11 +84,14 @@ private:
 
     [[nodiscard]] Part partAt(const QPointF &pos) const;
     [[nodiscard]] std::optional<QUuid> chipAt(const QPointF &pos) const;
+    // The tab's title as its tooltip and its accessible name give it.
+    [[nodiscard]] QString shownTitle(const QUuid &id) const;
     [[nodiscard]] qint64 now() const { return m_clock.elapsed(); }
 
     void onTabsChanged();
     void onActiveTabChanged();
     void onTextChanged(const QUuid &id);
+    void tellAssistiveTechnology(QAccessible::Event change);
 
     // Gives every chip's motion the targets of the current state, animated as the change says.
     void retargetChips(const ChipChange &change);
@@ -101,6 +108,7 @@ private:
 
     TabsStore &m_store;
     Presentation m_presentation;
+    TabStripCloseButton *m_closeButton;
     bool m_browsing = false;
     std::optional<QSet<QUuid>> m_matchingTabIDs;
 

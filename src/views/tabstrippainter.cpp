@@ -100,10 +100,10 @@ void paintChevron(QPainter &painter, const QRectF &frame, int direction, const Q
 
 void paintPlus(QPainter &painter, const QRectF &frame, const QColor &colour)
 {
-    // An 11 px medium plus.
-    constexpr qreal arm = 4.5;
+    // An 11 px medium plus, drawn as the bottom bar's plus icon is.
+    constexpr qreal arm = 4;
     const QPointF c = frame.center();
-    strokeGlyph(painter, colour, 1.4,
+    strokeGlyph(painter, colour, 1.6,
         { { c - QPointF(arm, 0), c + QPointF(arm, 0) },
             { c - QPointF(0, arm), c + QPointF(0, arm) } });
 }

@@ -7,6 +7,8 @@
 #include "views/motion.h"
 #include "views/tabbarview.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void dragReordersOnlyAfterTheSettle_data();
     void dragReordersOnlyAfterTheSettle();
     void tabVanishingMidDragMovesNothing();
+    void dragWhoseReleaseWasLostDropsAtTheNextPress();
     void removeTabClosesThatChip();
     void buttons();
     void dragAreasStartAWindowDrag_data();
@@ -38,6 +41,7 @@ private Q_SLOTS:
     void searchRingAndDimming();
     void activeChipGrowsWhileBrowsing();
     void extremeValuesPaint();
+    void assistiveTechnologySeesEveryPart();
 
 private:
     void load(const Manifest &manifest);
@@ -236,6 +240,20 @@ void TestTabBarView::tabVanishingMidDragMovesNothing()
     QCOMPARE(m_store->tabIDs(), (QList<QUuid> { ids[0], ids[2], ids[3], ids[4] }));
 }
 
+void TestTabBarView::dragWhoseReleaseWasLostDropsAtTheNextPress()
+{
+    open({ 0, 1, 2, 3, 4 });
+    const QList<QUuid> ids = m_store->tabIDs();
+    const QPointF from = chipCentre(1);
+    mouse(QEvent::MouseButtonPress, from);
+    mouse(QEvent::MouseMove, from + QPointF(40, 0));
+    // No release: another press arrives, a click on chip 4.
+    pressMoveRelease(chipCentre(4), {});
+    QTRY_VERIFY(!m_strip->draggingTabID());
+    QCOMPARE(m_store->tabIDs(), (QList<QUuid> { ids[0], ids[2], ids[1], ids[3], ids[4] }));
+    QCOMPARE(m_store->activeTabID(), ids[4]);
+}
+
 void TestTabBarView::removeTabClosesThatChip()
 {
     open({ 0, 1, 2 });
@@ -267,8 +285,10 @@ void TestTabBarView::buttons()
     QCOMPARE(m_store->tabIDs().size(), 4);
 
     // The close button takes clicks outside its circle, up to 1.8 times its size.
-    pressMoveRelease(frames.closeButton.center() + QPointF(13, 0), {});
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
+        (frames.closeButton.center() + QPointF(13, 0)).toPoint());
     QCOMPARE(closes.count(), 1);
+    QCOMPARE(m_strip->findChild<QAbstractButton *>()->accessibleName(), QStringLiteral("Close"));
     QCOMPARE(m_store->tabIDs().size(), 4);
 }
 
@@ -288,8 +308,16 @@ void TestTabBarView::dragAreasStartAWindowDrag()
     QFETCH(bool, drags);
     open({ 0, 1, 2 });
     QSignalSpy started(m_strip, &TabBarView::windowDragStarted);
-    pressMoveRelease(pressAt, { { 2, 0 }, { 20, 5 }, { 30, 5 } });
+    QSignalSpy closes(m_strip, &TabBarView::closeRequested);
+    // Through the window, so the press reaches the close button where it lies over the strip.
+    QWindow *window = m_window->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, pressAt.toPoint());
+    for (const QPoint by : { QPoint(2, 0), QPoint(20, 5), QPoint(30, 5) }) {
+        QTest::mouseMove(window, pressAt.toPoint() + by);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, pressAt.toPoint() + QPoint(30, 5));
     QCOMPARE(started.count(), drags ? 1 : 0);
+    QCOMPARE(closes.count(), 0);
     if (drags) {
         QCOMPARE(started.first().first().toPoint(), m_strip->mapToGlobal(pressAt).toPoint());
     }
@@ -310,6 +338,12 @@ void TestTabBarView::hoverAndTooltip()
         QEvent::ToolTip, chipCentre(1).toPoint(), m_strip->mapToGlobal(chipCentre(1)).toPoint());
     QCoreApplication::sendEvent(m_strip, &help);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Groceries"));
+    QToolTip::hideText();
+
+    // A title of a megabyte shows its first hundred characters.
+    m_store->setActiveText(QString(1'000'000, u'x'));
+    QCoreApplication::sendEvent(m_strip, &help);
+    QTRY_COMPARE(QToolTip::text(), QString(100, u'x') + u'\u2026');
     QToolTip::hideText();
 }
 
@@ -428,6 +462,43 @@ void TestTabBarView::extremeValuesPaint()
         strip.setMatchingTabIDs(std::nullopt);
     }
     QCOMPARE(m_store->tabIDs().size(), 4);
+}
+
+void TestTabBarView::assistiveTechnologySeesEveryPart()
+{
+    open({ 0, 1, 2 });
+    const QList<QUuid> ids = m_store->tabIDs();
+    m_store->selectTab(1);
+    m_store->setActiveText(QStringLiteral("Groceries"));
+    QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(m_strip);
+    QVERIFY(strip);
+    QCOMPARE(strip->role(), QAccessible::PageTabList);
+    QCOMPARE(strip->childCount(), 5);
+    QCOMPARE(strip->child(0)->text(QAccessible::Name), QStringLiteral("Close"));
+    QAccessibleInterface *chip = strip->child(2);
+    QCOMPARE(chip->role(), QAccessible::PageTab);
+    QCOMPARE(chip->text(QAccessible::Name), QStringLiteral("Groceries"));
+    QVERIFY(chip->state().selected);
+    QVERIFY(!strip->child(1)->state().selected);
+    QCOMPARE(strip->indexOfChild(chip), 2);
+    const QPoint chipOnScreen = m_strip->mapToGlobal(chipCentre(1)).toPoint();
+    QCOMPARE(strip->childAt(chipOnScreen.x(), chipOnScreen.y()), chip);
+    QCOMPARE(chip->rect(),
+        QRect(
+            m_strip->mapToGlobal(m_strip->band().chipFrame(1).topLeft()).toPoint(), QSize(24, 24)));
+
+    strip->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_store->activeTabID(), ids[2]);
+    QAccessibleInterface *plus = strip->child(4);
+    QCOMPARE(plus->text(QAccessible::Name), QStringLiteral("New Tab"));
+    plus->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_store->tabIDs().size(), 4);
+
+    // A closed tab's interface goes; the others stay the same objects.
+    m_store->close(ids[0]);
+    QCOMPARE(strip->childCount(), 5);
+    QCOMPARE(strip->child(1), chip);
+    QCOMPARE(strip->child(1)->text(QAccessible::Name), QStringLiteral("Groceries"));
 }
 
 QTEST_MAIN(TestTabBarView)
