@@ -150,11 +150,7 @@ void AppDelegate::toggleFromHotkey()
 void AppDelegate::showPanel()
 {
     if (m_presenter) {
-        m_statusItem->whenPlaced([this] {
-            if (!m_popover->isVisible() && !m_detached->isVisible()) {
-                m_presenter->toggleFromHotkey();
-            }
-        });
+        m_statusItem->whenPlaced([this] { m_presenter->bringToFront(); });
     }
 }
 

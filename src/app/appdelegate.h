@@ -36,7 +36,7 @@ public:
     // next turn of the event loop.
     void start();
 
-    // The tray click, the global shortcut and --show from another process.
+    // The tray click, the global shortcut, and --show or a plain start from another process.
     void toggleUI();
     void toggleFromHotkey();
     void showPanel();

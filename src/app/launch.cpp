@@ -23,11 +23,11 @@ void carryOut(AppDelegate &delegate, const InstanceRequest &request)
         qputenv("XDG_ACTIVATION_TOKEN", request.activationToken.toUtf8());
     }
     switch (request.command) {
-    case InstanceCommand::Start:
-        break;
     case InstanceCommand::Toggle:
         delegate.toggleFromHotkey();
         break;
+    // Starting Tovanel again, from the menu say, is asking for the notes.
+    case InstanceCommand::Start:
     case InstanceCommand::Show:
         delegate.showPanel();
         break;

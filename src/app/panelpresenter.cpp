@@ -36,14 +36,31 @@ PresentationState PanelPresenter::state() const
         m_popover->isVisible(), m_popover->isVisible() && m_popover->isOffscreen() };
 }
 
-void PanelPresenter::toggleFromTray()
+void PanelPresenter::toggleFromTray() { apply(trayClickAction(state())); }
+
+void PanelPresenter::toggleFromHotkey() { apply(hotkeyAction(state())); }
+
+void PanelPresenter::bringToFront() { apply(showAction(state())); }
+
+void PanelPresenter::apply(ToggleAction action)
 {
-    switch (trayClickAction(state())) {
+    switch (action) {
     case ToggleAction::RaiseDetached:
         raiseDetached(false);
         break;
+    case ToggleAction::RaiseDetachedAndFocusEditor:
+        raiseDetached(true);
+        break;
+    case ToggleAction::HideDetached:
+        m_detached->hide();
+        m_detachedHiddenWithApp = true;
+        break;
     case ToggleAction::ShowPopover:
         showPopover();
+        break;
+    case ToggleAction::ShowPopoverAndFocusEditor:
+        showPopover();
+        m_store->requestEditorFocus();
         break;
     case ToggleAction::ReopenPopover:
         m_popover->hide();
@@ -52,29 +69,7 @@ void PanelPresenter::toggleFromTray()
     case ToggleAction::ClosePopover:
         m_popover->hide();
         break;
-    default:
-        break;
-    }
-}
-
-void PanelPresenter::toggleFromHotkey()
-{
-    switch (hotkeyAction(state())) {
-    case ToggleAction::HideDetached:
-        m_detached->hide();
-        m_detachedHiddenWithApp = true;
-        break;
-    case ToggleAction::RaiseDetachedAndFocusEditor:
-        raiseDetached(true);
-        break;
-    case ToggleAction::ClosePopover:
-        m_popover->hide();
-        break;
-    case ToggleAction::ShowPopoverAndFocusEditor:
-        showPopover();
-        m_store->requestEditorFocus();
-        break;
-    default:
+    case ToggleAction::LeaveAsIs:
         break;
     }
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 struct PresentationState;
+enum class ToggleAction;
 class DetachedWindow;
 class PopoverWindow;
 class TabsStore;
@@ -31,6 +32,8 @@ public:
 
     void toggleFromTray();
     void toggleFromHotkey();
+    // Shows the notes, or brings them to the front when they are open behind other windows.
+    void bringToFront();
     void showPopover();
     void showDetached();
     // The screens changed: nothing may stay where no screen shows it.
@@ -38,6 +41,7 @@ public:
 
 private:
     [[nodiscard]] PresentationState state() const;
+    void apply(ToggleAction action);
     void raiseDetached(bool focusEditor);
     void tearOff(const QPoint &pressedAt);
 

@@ -25,3 +25,16 @@ ToggleAction hotkeyAction(const PresentationState &state)
     }
     return ToggleAction::ShowPopoverAndFocusEditor;
 }
+
+ToggleAction showAction(const PresentationState &state)
+{
+    if (state.detachedVisible) {
+        return state.detachedIsActive ? ToggleAction::LeaveAsIs
+                                      : ToggleAction::RaiseDetachedAndFocusEditor;
+    }
+    if (state.popoverShown && !state.popoverOffscreen) {
+        return ToggleAction::LeaveAsIs;
+    }
+    return state.popoverShown ? ToggleAction::ReopenPopover
+                              : ToggleAction::ShowPopoverAndFocusEditor;
+}

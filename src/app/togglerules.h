@@ -18,7 +18,10 @@ enum class ToggleAction {
     ShowPopoverAndFocusEditor,
     ReopenPopover, // closed and shown again under the icon
     ClosePopover,
+    LeaveAsIs, // the notes are already in front
 };
 
 [[nodiscard]] ToggleAction trayClickAction(const PresentationState &state);
 [[nodiscard]] ToggleAction hotkeyAction(const PresentationState &state);
+// --show and a second plain start: bring the notes to the front, never hide them.
+[[nodiscard]] ToggleAction showAction(const PresentationState &state);

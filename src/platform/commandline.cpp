@@ -96,7 +96,7 @@ QString helpText()
     return QStringLiteral("Usage: tovanel [OPTION]\n"
                           "Quick plain-text notes in the system tray.\n"
                           "\n"
-                          "Without an option, starts Tovanel (or does nothing if it already "
+                          "Without an option, starts Tovanel (or shows its notes if it already "
                           "runs).\n"
                           "\n"
                           "  --toggle    show or hide the notes panel (starts Tovanel if needed)\n"

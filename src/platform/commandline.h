@@ -9,7 +9,7 @@
 
 // What one run of the tovanel executable was asked to do.
 enum class CommandLineAction {
-    Start, // no option: start, or do nothing when Tovanel already runs
+    Start, // no option: start, or bring the running Tovanel's notes to the front
     Toggle,
     Show,
     Quit,

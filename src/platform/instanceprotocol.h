@@ -8,7 +8,7 @@
 
 // What a second tovanel asks of the running one.
 enum class InstanceCommand {
-    Start, // plain `tovanel`: nothing to do, it already runs
+    Start, // plain `tovanel`: the running one brings its notes to the front
     Toggle,
     Show,
     Quit,

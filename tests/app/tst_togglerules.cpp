@@ -12,9 +12,12 @@ private Q_SLOTS:
     void trayClick();
     void hotkey_data();
     void hotkey();
+    void show_data();
+    void show();
 
 private:
     static void addStateColumns();
+    static PresentationState fetchedState();
 };
 
 void TestToggleRules::addStateColumns()
@@ -24,6 +27,15 @@ void TestToggleRules::addStateColumns()
     QTest::addColumn<bool>("popoverShown");
     QTest::addColumn<bool>("popoverOffscreen");
     QTest::addColumn<ToggleAction>("expected");
+}
+
+PresentationState TestToggleRules::fetchedState()
+{
+    QFETCH(bool, detachedVisible);
+    QFETCH(bool, detachedIsActive);
+    QFETCH(bool, popoverShown);
+    QFETCH(bool, popoverOffscreen);
+    return { detachedVisible, detachedIsActive, popoverShown, popoverOffscreen };
 }
 
 void TestToggleRules::trayClick_data()
@@ -44,13 +56,8 @@ void TestToggleRules::trayClick_data()
 
 void TestToggleRules::trayClick()
 {
-    QFETCH(bool, detachedVisible);
-    QFETCH(bool, detachedIsActive);
-    QFETCH(bool, popoverShown);
-    QFETCH(bool, popoverOffscreen);
     QFETCH(ToggleAction, expected);
-    QCOMPARE(trayClickAction({ detachedVisible, detachedIsActive, popoverShown, popoverOffscreen }),
-        expected);
+    QCOMPARE(trayClickAction(fetchedState()), expected);
 }
 
 void TestToggleRules::hotkey_data()
@@ -72,13 +79,29 @@ void TestToggleRules::hotkey_data()
 
 void TestToggleRules::hotkey()
 {
-    QFETCH(bool, detachedVisible);
-    QFETCH(bool, detachedIsActive);
-    QFETCH(bool, popoverShown);
-    QFETCH(bool, popoverOffscreen);
     QFETCH(ToggleAction, expected);
-    QCOMPARE(hotkeyAction({ detachedVisible, detachedIsActive, popoverShown, popoverOffscreen }),
-        expected);
+    QCOMPARE(hotkeyAction(fetchedState()), expected);
+}
+
+void TestToggleRules::show_data()
+{
+    addStateColumns();
+    QTest::newRow("everything closed opens and focuses")
+        << false << false << false << false << ToggleAction::ShowPopoverAndFocusEditor;
+    QTest::newRow("detached active stays")
+        << true << true << false << false << ToggleAction::LeaveAsIs;
+    QTest::newRow("detached behind others comes forward")
+        << true << false << false << false << ToggleAction::RaiseDetachedAndFocusEditor;
+    QTest::newRow("popover shown stays")
+        << false << false << true << false << ToggleAction::LeaveAsIs;
+    QTest::newRow("popover off screen reopens")
+        << false << false << true << true << ToggleAction::ReopenPopover;
+}
+
+void TestToggleRules::show()
+{
+    QFETCH(ToggleAction, expected);
+    QCOMPARE(showAction(fetchedState()), expected);
 }
 
 QTEST_GUILESS_MAIN(TestToggleRules)

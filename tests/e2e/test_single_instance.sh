@@ -47,7 +47,9 @@ e2e_expect_eq "sockets" "$(sockets)" 1
 # Later processes hand over and leave at once.
 "$TOVANEL_BIN" --toggle || e2e_fail "second --toggle failed"
 e2e_wait_until 5 panel_closed
+# A plain start, from the desktop's menu say, brings the notes to the front; --show keeps them.
 "$TOVANEL_BIN" || e2e_fail "second plain start failed"
+e2e_wait_until 5 panel_open
 kill -0 "$first" || e2e_fail "the running Tovanel ended"
 "$TOVANEL_BIN" --show
 "$TOVANEL_BIN" --show
