@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovanel"));
     QApplication::setApplicationVersion(QStringLiteral(TOVANEL_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("tovanel"));
+    QApplication::setDesktopFileName(QStringLiteral(TOVANEL_APP_ID));
     // The notes live in the tray: closing a panel never ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
     if (const std::optional<int> status = launch.claimDataDirectory()) {

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Packs this build with `cpack -G DEB`, unpacks the .deb into a scratch root and checks what it
+# installs: the program, a valid desktop entry and AppStream metainfo, the icon in hicolor, and
+# dependencies computed from the binary.
+# $1: the build's CPackConfig.cmake; $2: the application id.
+set -euo pipefail
+config=$1 id=$2
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tovanel-deb.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
+fail()
+{
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cpack -G DEB --config "$config" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 \
+    || { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
+debs=("$scratch"/out/tovanel_*.deb)
+[ -f "${debs[0]}" ] || fail "no tovanel_*.deb made"
+deb=${debs[0]}
+dpkg-deb -x "$deb" "$scratch/root"
+root=$scratch/root
+
+[ -x "$root/usr/bin/tovanel" ] || fail "no /usr/bin/tovanel"
+desktop=$root/usr/share/applications/$id.desktop
+desktop-file-validate "$desktop" || fail "desktop entry invalid"
+grep -qx "Exec=tovanel" "$desktop" || fail "desktop entry does not start tovanel from the PATH"
+grep -qx "Icon=$id" "$desktop" || fail "desktop entry does not name the icon $id"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" \
+    || fail "metainfo invalid"
+[ -s "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no icon in hicolor"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for package in libqt6widgets6 libqt6svg6 libc6; do
+    [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package"
+done
+"$root/usr/bin/tovanel" --version | grep -q "^tovanel " || fail "the packaged tovanel does not run"
+echo "ok: $(basename "$deb")"
