@@ -4,6 +4,7 @@
 #include "app/pointerwindowdrag.h"
 #include "app/screenareas.h"
 #include "platform/x11desktop.h"
+#include "views/contentview.h"
 #include "views/roundedwindow.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int resizeSettleMs = 300;
-constexpr QSize minimumPanelSize { 390, 220 };
 
 Qt::CursorShape cursorFor(Qt::Edges edges)
 {
@@ -37,7 +37,7 @@ DetachedWindow::DetachedWindow(QWidget *content, const QSize &size)
     // Set before the native window exists, or it is created without an alpha channel.
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowTitle(QStringLiteral("Tovanel"));
-    setMinimumSize(minimumPanelSize);
+    setMinimumSize(ContentView::minimumPanelSize);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(content);

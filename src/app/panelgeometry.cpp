@@ -1,4 +1,6 @@
 #include "app/panelgeometry.h"
+
+#include "views/contentview.h"
 #include "views/roundedwindow.h"
 
 #include <algorithm>
@@ -14,7 +16,7 @@ constexpr int resizeGrip = 6;
 QSize rememberedPanelSize(double width, double height)
 {
     if (width > 0 && height > 0) {
-        return { std::max(1, qRound(width)), std::max(1, qRound(height)) };
+        return QSize(qRound(width), qRound(height)).expandedTo(ContentView::minimumPanelSize);
     }
     return defaultPanelSize;
 }

@@ -9,7 +9,7 @@
 inline constexpr QSize defaultPanelSize { 390, 440 };
 
 // The stored size when both values are positive, otherwise the default: one bad value discards
-// both.
+// both. A stored size below the note panel's minimum grows to it: smaller would clip it.
 [[nodiscard]] QSize rememberedPanelSize(double width, double height);
 
 // True when the frame overlaps none of the screens' available areas (a single pixel is enough

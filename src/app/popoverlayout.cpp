@@ -1,6 +1,7 @@
 #include "app/popoverlayout.h"
 
 #include "views/bubblewithbeak.h"
+#include "views/contentview.h"
 
 #include <QTransform>
 
@@ -35,8 +36,8 @@ PopoverLayout popoverLayout(const QRect &anchor, const QSize &contentSize, const
     // A size remembered from a larger screen shrinks to fit this one.
     const QSize chrome(
         2 * popoverBorder + 2 * popoverScreenMargin, 2 * popoverBorder + popoverBeakHeight);
-    const QSize fitting
-        = contentSize.boundedTo((available.size() - chrome).expandedTo(minimumPopoverContentSize));
+    const QSize fitting = contentSize.boundedTo(available.size() - chrome)
+                              .expandedTo(ContentView::minimumPanelSize);
     const QSize size(fitting.width() + 2 * popoverBorder,
         fitting.height() + 2 * popoverBorder + popoverBeakHeight);
     layout.opensAbove = anchor.center().y() > available.center().y();

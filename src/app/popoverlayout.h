@@ -19,11 +19,9 @@ inline constexpr int popoverBorder = 5;
 inline constexpr qreal popoverCornerRadius = 10;
 // Kept free between the panel and the screen's side edges.
 inline constexpr int popoverScreenMargin = 4;
-// The note panel never shrinks below this to fit a small screen.
-inline constexpr QSize minimumPopoverContentSize { 390, 220 };
-
 // Placed under the anchor (the icon, or the pointer when the tray gives no geometry), or above
 // it when the anchor lies in the lower half of the available area, and kept inside that area;
-// a content size larger than the area shrinks to fit it.
+// a content size larger than the area shrinks to fit it, never below the panel's minimum, and
+// a smaller one grows to that minimum.
 [[nodiscard]] PopoverLayout popoverLayout(
     const QRect &anchor, const QSize &contentSize, const QRect &available);

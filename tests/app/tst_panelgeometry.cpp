@@ -1,5 +1,6 @@
 #include "app/panelgeometry.h"
 #include "app/popoverlayout.h"
+#include "views/contentview.h"
 #include "views/roundedwindow.h"
 
 #include <QtTest>
@@ -19,7 +20,7 @@ private Q_SLOTS:
     void cornerGripsLieInsideTheShape();
     void popoverPlacement_data();
     void popoverPlacement();
-    void popoverShrinksToASmallScreen();
+    void popoverKeepsBetweenScreenAndMinimum();
     void beakTipTouchesAnchor();
     void popoverMaskFollowsBeak();
 };
@@ -34,9 +35,11 @@ void TestPanelGeometry::rememberedSize_data()
     QTest::newRow("height alone") << 0.0 << 300.0 << QSize(390, 440);
     QTest::newRow("negative width") << -600.0 << 500.0 << QSize(390, 440);
     QTest::newRow("both stored") << 600.0 << 500.0 << QSize(600, 500);
-    QTest::newRow("no lower bound") << 10.0 << 20.0 << QSize(10, 20);
+    QTest::newRow("below the minimum grows to it") << 10.0 << 20.0 << QSize(390, 220);
+    QTest::newRow("narrow but tall keeps its height") << 200.0 << 600.0 << QSize(390, 600);
+    QTest::newRow("wide but short keeps its width") << 800.0 << 100.0 << QSize(800, 220);
     QTest::newRow("fractions round") << 400.6 << 450.4 << QSize(401, 450);
-    QTest::newRow("tiny positive stays positive") << 0.2 << 0.2 << QSize(1, 1);
+    QTest::newRow("tiny positive is the minimum") << 0.2 << 0.2 << QSize(390, 220);
 }
 
 void TestPanelGeometry::rememberedSize()
@@ -175,7 +178,7 @@ void TestPanelGeometry::popoverPlacement()
     QCOMPARE(layout.content.size(), QSize(390, 440));
 }
 
-void TestPanelGeometry::popoverShrinksToASmallScreen()
+void TestPanelGeometry::popoverKeepsBetweenScreenAndMinimum()
 {
     const QRect laptop(0, 24, 1366, 744);
     const PopoverLayout layout = popoverLayout(QRect(1300, 0, 20, 24), QSize(1000, 900), laptop);
@@ -184,7 +187,13 @@ void TestPanelGeometry::popoverShrinksToASmallScreen()
 
     const PopoverLayout tiny
         = popoverLayout(QRect(100, 0, 20, 24), QSize(390, 440), QRect(0, 24, 320, 200));
-    QCOMPARE(tiny.content.size(), minimumPopoverContentSize);
+    QCOMPARE(tiny.content.size(), ContentView::minimumPanelSize);
+
+    // A size stored by an older version, or by hand, must not clip the panel.
+    const PopoverLayout small = popoverLayout(QRect(100, 0, 20, 24), QSize(300, 150), laptop);
+    QCOMPARE(small.content.size(), ContentView::minimumPanelSize);
+    QCOMPARE(small.frame.size(),
+        ContentView::minimumPanelSize + QSize(2 * popoverBorder, 2 * popoverBorder + popoverBeakHeight));
 }
 
 void TestPanelGeometry::beakTipTouchesAnchor()
