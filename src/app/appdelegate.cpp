@@ -96,8 +96,11 @@ void AppDelegate::buildPanels()
         m_store.get(), m_popoverPanel, m_detachedPanel,
         [this] { return m_statusItem ? m_statusItem->anchor() : QRect(); },
         [this] { return rememberedSize(); }, this);
-    // Wayland places a popup only next to a window of its own, never under a tray icon.
-    m_presenter->setPopoverAvailable(QGuiApplication::platformName() != QLatin1String("wayland"));
+    // Wayland places a popup only next to a window of its own, never under a tray icon; with no
+    // tray to point at, a popup has nothing to hold it open and vanishes at once.
+    const bool popupsPlaced = QGuiApplication::platformName() != QLatin1String("wayland");
+    m_presenter->setPopoverAvailable(
+        [popupsPlaced] { return popupsPlaced && StatusItem::isTrayAvailable(); });
 }
 
 void AppDelegate::registerGlobalShortcut()

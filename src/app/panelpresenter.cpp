@@ -74,11 +74,14 @@ void PanelPresenter::apply(ToggleAction action)
     }
 }
 
-void PanelPresenter::setPopoverAvailable(bool available) { m_popoverAvailable = available; }
+void PanelPresenter::setPopoverAvailable(std::function<bool()> available)
+{
+    m_popoverAvailable = std::move(available);
+}
 
 void PanelPresenter::showPopover()
 {
-    if (m_popoverAvailable) {
+    if (m_popoverAvailable()) {
         m_detachedHiddenWithApp = false;
         m_popover->showAt(m_anchor(), m_size());
     } else {

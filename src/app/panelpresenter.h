@@ -26,9 +26,9 @@ public:
         NotePanel<DetachedWindow> detached, std::function<QRect()> anchor,
         std::function<QSize()> size, QObject *parent = nullptr);
 
-    // Where a window cannot be placed under the tray icon (Wayland), the detached window stands in
-    // for the popover.
-    void setPopoverAvailable(bool available);
+    // Asked at every showing: where no tray icon is shown, or a window cannot be placed under it
+    // (Wayland), the detached window stands in for the popover.
+    void setPopoverAvailable(std::function<bool()> available);
 
     void toggleFromTray();
     void toggleFromHotkey();
@@ -50,7 +50,7 @@ private:
     DetachedWindow *m_detached;
     std::function<QRect()> m_anchor;
     std::function<QSize()> m_size;
-    bool m_popoverAvailable = true;
+    std::function<bool()> m_popoverAvailable = [] { return true; };
     // The shortcut hid the window with the application; the next toggle brings it back.
     bool m_detachedHiddenWithApp = false;
 };

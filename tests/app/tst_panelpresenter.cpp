@@ -149,7 +149,7 @@ void TestPanelPresenter::offscreenDetachedWindowIsCentred()
 
 void TestPanelPresenter::withoutPopoverTheWindowStandsIn()
 {
-    m_presenter->setPopoverAvailable(false);
+    m_presenter->setPopoverAvailable([] { return false; });
     m_presenter->toggleFromTray();
     QVERIFY(m_detached->isVisible());
     QVERIFY(!m_popover->isVisible());
