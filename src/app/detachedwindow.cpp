@@ -6,6 +6,7 @@
 #include "platform/x11desktop.h"
 #include "views/contentview.h"
 #include "views/roundedwindow.h"
+#include "views/thinscroller.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -151,7 +152,7 @@ bool DetachedWindow::handlePointer(QObject *watched, QEvent *event)
     }
     auto *mouse = static_cast<QMouseEvent *>(event);
     const QPoint local = mapFromGlobal(mouse->globalPosition().toPoint());
-    const Qt::Edges edges = resizeEdgesAt(local, size());
+    const Qt::Edges edges = resizeEdgesAt(local, size(), scrollKnobs());
     if (type == QEvent::MouseMove) {
         if (mouse->buttons() == Qt::NoButton) {
             showEdgeCursor(edges);
@@ -168,6 +169,17 @@ bool DetachedWindow::handlePointer(QObject *watched, QEvent *event)
     }
     startResize(edges, mouse->globalPosition().toPoint());
     return true;
+}
+
+QList<QRect> DetachedWindow::scrollKnobs() const
+{
+    QList<QRect> knobs;
+    for (const ThinScroller *scroller : findChildren<ThinScroller *>()) {
+        if (const std::optional<QRect> knob = scroller->knobRect()) {
+            knobs.append(knob->translated(scroller->mapTo(this, QPoint())));
+        }
+    }
+    return knobs;
 }
 
 void DetachedWindow::showEdgeCursor(Qt::Edges edges)

@@ -39,6 +39,8 @@ private:
     bool handlePointer(QObject *watched, QEvent *event);
     void startResize(Qt::Edges edges, const QPoint &pointer);
     void showEdgeCursor(Qt::Edges edges);
+    // In window coordinates: the content drags these itself, resize grips or not.
+    [[nodiscard]] QList<QRect> scrollKnobs() const;
     void updateMask();
 
     bool m_shapedByMask = false;

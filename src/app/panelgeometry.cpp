@@ -69,3 +69,10 @@ Qt::Edges resizeEdgesAt(const QPoint &pos, const QSize &size)
     }
     return edges;
 }
+
+Qt::Edges resizeEdgesAt(const QPoint &pos, const QSize &size, const QList<QRect> &keptByContent)
+{
+    const bool kept = std::any_of(keptByContent.cbegin(), keptByContent.cend(),
+        [&pos](const QRect &rect) { return rect.contains(pos); });
+    return kept ? Qt::Edges() : resizeEdgesAt(pos, size);
+}

@@ -23,3 +23,7 @@ inline constexpr QSize defaultPanelSize { 390, 440 };
 // The edges a press at pos grabs for resizing a window of the given size; the rounded corners of
 // the detached window grab two.
 [[nodiscard]] Qt::Edges resizeEdgesAt(const QPoint &pos, const QSize &size);
+// The same, except inside the rectangles the content keeps for its own dragging (the scroll
+// knob, which lies under the right edge's grip): there the content wins.
+[[nodiscard]] Qt::Edges resizeEdgesAt(
+    const QPoint &pos, const QSize &size, const QList<QRect> &keptByContent);

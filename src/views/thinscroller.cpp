@@ -71,6 +71,15 @@ std::optional<QRectF> ThinScroller::pill() const
         size(), m_bar->minimum(), m_bar->maximum(), m_bar->pageStep(), m_bar->value());
 }
 
+std::optional<QRect> ThinScroller::knobRect() const
+{
+    const auto knob = knobOf(m_bar, size());
+    if (!knob || !isVisible()) {
+        return std::nullopt;
+    }
+    return QRectF(0, knob->top, width(), knob->length).toAlignedRect();
+}
+
 void ThinScroller::followArea()
 {
     const QWidget *area = parentWidget();

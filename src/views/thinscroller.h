@@ -25,6 +25,9 @@ public:
 
     explicit ThinScroller(QAbstractScrollArea *area);
 
+    // Where a press grabs the knob, in this widget's coordinates; none while nothing scrolls.
+    [[nodiscard]] std::optional<QRect> knobRect() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -1,6 +1,8 @@
 #include "app/detachedwindow.h"
+#include "views/thinscroller.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 class TestDetachedWindow : public QObject {
@@ -10,6 +12,7 @@ private Q_SLOTS:
     void isTranslucentFramelessTopLevel();
     void edgeDragResizesAndReportsTheSizeOnce();
     void maskCutsTheCorners();
+    void scrollKnobUnderTheRightGripDrags();
 };
 
 void TestDetachedWindow::isTranslucentFramelessTopLevel()
@@ -59,6 +62,26 @@ void TestDetachedWindow::maskCutsTheCorners()
     QVERIFY(!window.mask().contains(QPoint(599, 499)));
     window.setShapedByMask(false);
     QVERIFY(window.mask().isEmpty());
+}
+
+void TestDetachedWindow::scrollKnobUnderTheRightGripDrags()
+{
+    auto *editor = new QPlainTextEdit;
+    auto *scroller = new ThinScroller(editor);
+    editor->setPlainText(QStringLiteral("line\n").repeated(300));
+    DetachedWindow window(editor, QSize(400, 300));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(scroller->knobRect().has_value());
+
+    // The rightmost pixel column is the resize grip's and the knob's alike.
+    const QPoint onKnob(399, scroller->mapTo(&window, scroller->knobRect()->center()).y());
+    const QPoint local = scroller->mapFrom(&window, onKnob);
+    QTest::mousePress(scroller, Qt::LeftButton, {}, local);
+    QTest::mouseMove(scroller, local + QPoint(0, 100));
+    QTest::mouseRelease(scroller, Qt::LeftButton, {}, local + QPoint(0, 100));
+    QVERIFY(editor->verticalScrollBar()->value() > 0);
+    QCOMPARE(window.size(), QSize(400, 300));
 }
 
 QTEST_MAIN(TestDetachedWindow)

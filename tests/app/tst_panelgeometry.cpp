@@ -17,6 +17,8 @@ private Q_SLOTS:
     void centring();
     void resizeEdges_data();
     void resizeEdges();
+    void scrollKnobWinsOverTheGrip_data();
+    void scrollKnobWinsOverTheGrip();
     void cornerGripsLieInsideTheShape();
     void popoverPlacement_data();
     void popoverPlacement();
@@ -123,6 +125,30 @@ void TestPanelGeometry::resizeEdges()
     QFETCH(QPoint, pos);
     QFETCH(int, edges);
     QCOMPARE(int(resizeEdgesAt(pos, QSize(390, 440))), edges);
+}
+
+void TestPanelGeometry::scrollKnobWinsOverTheGrip_data()
+{
+    QTest::addColumn<QRect>("knob");
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<int>("edges");
+    const QRect knob(382, 100, 8, 60);
+    QTest::newRow("on the knob, inside the right grip") << knob << QPoint(388, 130) << 0;
+    QTest::newRow("on the knob's last pixel") << knob << QPoint(389, 159) << 0;
+    QTest::newRow("grip just above the knob") << knob << QPoint(388, 99) << int(Qt::RightEdge);
+    QTest::newRow("grip just below the knob") << knob << QPoint(388, 160) << int(Qt::RightEdge);
+    QTest::newRow("knob at the bottom takes the corner")
+        << QRect(382, 380, 8, 60) << QPoint(389, 439) << 0;
+    QTest::newRow("no knob") << QRect() << QPoint(388, 130) << int(Qt::RightEdge);
+}
+
+void TestPanelGeometry::scrollKnobWinsOverTheGrip()
+{
+    QFETCH(QRect, knob);
+    QFETCH(QPoint, pos);
+    QFETCH(int, edges);
+    const QList<QRect> kept = knob.isNull() ? QList<QRect>() : QList<QRect> { knob };
+    QCOMPARE(int(resizeEdgesAt(pos, QSize(390, 440), kept)), edges);
 }
 
 // Cut to its rounded shape without a compositor, the window must still offer each corner's
