@@ -27,14 +27,16 @@ static void putPressedPointUnderPointer(QWidget *window, const QPoint &pressedAt
 
 PointerWindowDrag *PointerWindowDrag::startMove(QWidget *window, const QPoint &pressedAt)
 {
-    // The window manager holds the window by the point under the pointer when it takes over.
-    putPressedPointUnderPointer(window, pressedAt);
+    // The window manager holds the window by the pressed point, wherever the pointer is now.
+    // Moving the window there first would not do: a window manager that keeps client-placed
+    // windows on the screen would undo it for a window hanging off the edge.
     QWindow *handle = window->windowHandle();
     if (handle
-        && (X11Desktop::startMove(handle, QCursor::pos() * handle->devicePixelRatio())
+        && (X11Desktop::startMove(handle, pressedAt * handle->devicePixelRatio())
             || handle->startSystemMove())) {
         return nullptr;
     }
+    putPressedPointUnderPointer(window, pressedAt);
     return new PointerWindowDrag(window, {}, QCursor::pos());
 }
 

@@ -16,7 +16,7 @@ class PointerWindowDrag final : public QObject {
 public:
     // Both return the drag when it runs by hand (it deletes itself when done), null otherwise.
     // pressedAt: where the press happened, in global coordinates. The pointer has usually moved
-    // past the drag distance since; the window is moved first to put that point back under it.
+    // past the drag distance since; the window follows so that point is back under it.
     static PointerWindowDrag *startMove(QWidget *window, const QPoint &pressedAt);
     // pointer: where the press that starts the resize happened, in global coordinates.
     static PointerWindowDrag *startResize(QWidget *window, Qt::Edges edges, const QPoint &pointer);

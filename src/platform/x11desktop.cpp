@@ -200,7 +200,7 @@ bool compositorRunning()
 
 bool keepOutOfTaskbar(QWindow *window) { return keep(window, skipTaskbarAndPager); }
 
-bool startMove(QWindow *window, const QPoint &globalPointer)
+bool startMove(QWindow *window, const QPoint &pressedAt)
 {
     const std::optional<WindowTarget> target = targetFor(window);
     if (!target) {
@@ -215,7 +215,7 @@ bool startMove(QWindow *window, const QPoint &globalPointer)
     // The window manager cannot take the pointer while the press keeps it grabbed for us.
     xcb_ungrab_pointer(target->connection, XCB_CURRENT_TIME);
     askWindowManager(*target, moveResize,
-        { quint32(globalPointer.x()), quint32(globalPointer.y()), moveResizeMove, leftButton,
+        { quint32(pressedAt.x()), quint32(pressedAt.y()), moveResizeMove, leftButton,
             sourceIsApplication });
     xcb_flush(target->connection);
     return true;

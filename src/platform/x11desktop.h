@@ -21,8 +21,8 @@ bool keepOutOfTaskbar(QWindow *window);
 bool showOnAllWorkspaces(QWindow *window);
 
 // Hands the window to the window manager to move with the pressed left button, held by the point
-// under the pointer at globalPointer (device pixels). Qt's own hand-over reckons that point from
-// the last pointer event, which is wrong once the window has been moved since.
-bool startMove(QWindow *window, const QPoint &globalPointer);
+// of the window that was under the pointer at pressedAt (device pixels), however far the pointer
+// has moved since. Qt's own hand-over holds it by the point of the last pointer event instead.
+bool startMove(QWindow *window, const QPoint &pressedAt);
 
 } // namespace X11Desktop

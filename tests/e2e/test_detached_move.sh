@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Moved by its handle strip, the detached window keeps the point pressed under the pointer, the
-# way the pointer went before the drag began included.
+# way the pointer went before the drag began included, and when it hangs off the screen's edge.
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/tovanel.sh"
 
@@ -23,6 +23,30 @@ moved_with_pointer() { [[ "$(tovanel_window_geometry 390x440)" == "$expected" ]]
 e2e_log "after the drag: $(tovanel_windows | tr '\n' ';') expected $expected"
 e2e_wait_until 5 moved_with_pointer
 e2e_screenshot moved-window
+
+# Hanging off the left edge, grabbed again: it still moves with the pointer, not from the edge.
+drag_strip()
+{
+    local px=$1 py=$2 dx=$3 dy=$4 step
+    xdotool mousemove "$px" "$py" mousedown 1
+    for step in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove $((px + dx * step / 8)) $((py + dy * step / 8))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+}
+read -r x y _ _ <<<"$(tovanel_window_geometry 390x440)"
+drag_strip $((x + 200)) $((y + 15)) $((-x - 200)) 0
+expected="-200 $y 390 440"
+e2e_wait_until 5 moved_with_pointer
+drag_strip 100 $((y + 15)) 100 50
+expected="-100 $((y + 50)) 390 440"
+e2e_log "after grabbing it off the edge: $(tovanel_windows | tr '\n' ';') expected $expected"
+e2e_wait_until 5 moved_with_pointer
+e2e_screenshot moved-off-the-edge
+drag_strip 100 $((y + 65)) 300 0
+expected="200 $((y + 50)) 390 440"
+e2e_wait_until 5 moved_with_pointer
 
 # The window manager gave the pointer back: the next click lands, on the close button.
 read -r x y _ _ <<<"$(tovanel_window_geometry 390x440)"
