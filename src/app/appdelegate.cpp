@@ -11,6 +11,7 @@
 #include "app/windowkeymonitor.h"
 #include "platform/hotkeymanager.h"
 #include "platform/qsettingspreferences.h"
+#include "platform/x11compositing.h"
 #include "platform/x11desktop.h"
 #include "platform/xdgautostart.h"
 #include "settings/appsettings.h"
@@ -55,8 +56,7 @@ void AppDelegate::start()
     connect(qApp, &QGuiApplication::commitDataRequest, m_store.get(), &TabsStore::flush);
 
     buildPanels();
-    m_appearance = new Appearance(
-        m_settings, m_store.get(), m_popover.get(), { m_popoverPanel, m_detachedPanel }, this);
+    m_appearance = new Appearance(m_settings, m_store.get(), m_popoverPanel, m_detachedPanel, this);
     m_appearance->apply();
     registerGlobalShortcut();
     createStatusItem();
@@ -84,10 +84,14 @@ void AppDelegate::buildPanels()
     auto *detachedContent = new ContentView(models(), *m_documents, Presentation::Detached);
     m_detached = std::make_unique<DetachedWindow>(detachedContent, rememberedSize());
     m_detachedPanel = { m_detached.get(), detachedContent };
-    // Without a compositor, transparent corners would be painted black.
-    const bool shaped = !X11Desktop::compositorRunning();
-    m_popover->setShapedByMask(shaped);
-    m_detached->setShapedByMask(shaped);
+    // Without a compositor, transparent corners would be painted black and no shadow would show.
+    const bool composited = X11Desktop::compositorRunning();
+    m_popover->setShapedByMask(!composited);
+    m_detached->setShapedByMask(!composited);
+    m_detached->setDropsShadow(composited);
+    const bool blurred = composited && X11Compositing::blurBehindOffered();
+    m_popover->setBlurredBehind(blurred);
+    m_detached->setBlurredBehind(blurred);
     connect(m_detached.get(), &DetachedWindow::resizeFinished, this, &AppDelegate::saveWindowSize);
     m_mainMenu->attachTo(m_popover.get());
     m_mainMenu->attachTo(m_detached.get());

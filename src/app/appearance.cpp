@@ -1,5 +1,6 @@
 #include "app/appearance.h"
 
+#include "app/detachedwindow.h"
 #include "app/popoverwindow.h"
 #include "settings/appsettings.h"
 #include "store/tabsstore.h"
@@ -27,13 +28,14 @@ QPalette lightPalette()
 
 } // namespace
 
-Appearance::Appearance(AppSettings *settings, TabsStore *store, PopoverWindow *popover,
-    QList<NotePanel<>> panels, QObject *parent)
+Appearance::Appearance(AppSettings *settings, TabsStore *store, NotePanel<PopoverWindow> popover,
+    NotePanel<DetachedWindow> detached, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_store(store)
-    , m_popover(popover)
-    , m_panels(std::move(panels))
+    , m_popover(popover.window)
+    , m_detached(detached.window)
+    , m_panels { popover, detached }
 {
     // Queued, so the colour is read once the store has finished its change.
     connect(store, &TabsStore::activeTabIDChanged, this, &Appearance::recolourChrome,
@@ -50,6 +52,7 @@ void Appearance::apply()
         panel.window->setPalette(light ? lightPalette() : QPalette());
         panel.content->setGlassLook(!light);
     }
+    m_detached->setGlassLook(!light);
     recolourChrome();
 }
 

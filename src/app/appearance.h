@@ -6,18 +6,19 @@
 #include <QObject>
 
 class AppSettings;
+class DetachedWindow;
 class PopoverWindow;
 class TabsStore;
 
 // The look of the two panel windows for the background style. Light: a light palette on both,
 // and the popover's chrome in the active note's paper, a shade darker, following tab and paper
-// changes. Transparent: the desktop's own palette (light or dark) and a translucent popover.
+// changes. Transparent: the desktop's own palette (light or dark) and translucent windows.
 class Appearance final : public QObject {
     Q_OBJECT
 
 public:
-    Appearance(AppSettings *settings, TabsStore *store, PopoverWindow *popover,
-        QList<NotePanel<>> panels, QObject *parent = nullptr);
+    Appearance(AppSettings *settings, TabsStore *store, NotePanel<PopoverWindow> popover,
+        NotePanel<DetachedWindow> detached, QObject *parent = nullptr);
 
     void apply();
 
@@ -27,5 +28,6 @@ private:
     AppSettings *m_settings;
     TabsStore *m_store;
     PopoverWindow *m_popover;
+    DetachedWindow *m_detached;
     QList<NotePanel<>> m_panels;
 };

@@ -3,13 +3,17 @@
 #include "app/panelgeometry.h"
 #include "app/pointerwindowdrag.h"
 #include "app/screenareas.h"
+#include "app/windowshadow.h"
+#include "platform/x11compositing.h"
 #include "platform/x11desktop.h"
 #include "views/contentview.h"
+#include "views/paperchrome.h"
 #include "views/roundedwindow.h"
 #include "views/thinscroller.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -32,7 +36,7 @@ Qt::CursorShape cursorFor(Qt::Edges edges)
 
 } // namespace
 
-DetachedWindow::DetachedWindow(QWidget *content, const QSize &size)
+DetachedWindow::DetachedWindow(QWidget *content, const QSize &contentSize)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     // Set before the native window exists, or it is created without an alpha channel.
@@ -42,13 +46,13 @@ DetachedWindow::DetachedWindow(QWidget *content, const QSize &size)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(content);
-    resize(size);
+    resize(contentSize);
 
     m_resizeSettled.setSingleShot(true);
     m_resizeSettled.setInterval(resizeSettleMs);
     connect(&m_resizeSettled, &QTimer::timeout, this, [this] {
         m_resizing = false;
-        Q_EMIT resizeFinished(this->size());
+        Q_EMIT resizeFinished(this->contentSize());
     });
     qApp->installEventFilter(this);
 }
@@ -58,15 +62,79 @@ DetachedWindow::~DetachedWindow() { qApp->removeEventFilter(this); }
 void DetachedWindow::setShapedByMask(bool shaped)
 {
     m_shapedByMask = shaped;
-    updateMask();
+    updateShape();
 }
 
-void DetachedWindow::updateMask()
+void DetachedWindow::setDropsShadow(bool drops)
 {
+    const QSize content = contentSize();
+    const QRect panel = panelGeometry();
+    m_shadowMargin = drops ? windowShadowMargin : 0;
+    layout()->setContentsMargins(QMargins() + m_shadowMargin);
+    setMinimumSize(ContentView::minimumPanelSize + 2 * QSize(m_shadowMargin, m_shadowMargin));
+    setContentSize(content);
+    movePanelTo(panel.topLeft());
+    X11Compositing::setShadowMargin(windowHandle(), m_shadowMargin);
+}
+
+void DetachedWindow::setGlassLook(bool glass)
+{
+    m_glassLook = glass;
+    updateShape();
+    update();
+}
+
+void DetachedWindow::setBlurredBehind(bool blurred)
+{
+    m_blurredBehind = blurred;
+    updateShape();
+    update();
+}
+
+QSize DetachedWindow::contentSize() const { return panelRect().size(); }
+
+void DetachedWindow::setContentSize(const QSize &size)
+{
+    resize(size + 2 * QSize(m_shadowMargin, m_shadowMargin));
+}
+
+QRect DetachedWindow::panelGeometry() const { return panelRect().translated(pos()); }
+
+void DetachedWindow::movePanelTo(const QPoint &topLeft)
+{
+    move(topLeft - QPoint(m_shadowMargin, m_shadowMargin));
+}
+
+QRect DetachedWindow::panelRect() const
+{
+    return rect().adjusted(m_shadowMargin, m_shadowMargin, -m_shadowMargin, -m_shadowMargin);
+}
+
+void DetachedWindow::updateShape()
+{
+    const QPainterPath outline = roundedWindowPath(panelRect().size(), detachedCornerRadius)
+                                     .translated(panelRect().topLeft());
     if (m_shapedByMask) {
-        setMask(shapeMask(roundedWindowPath(size(), detachedCornerRadius)));
+        setMask(shapeMask(outline));
     } else {
         clearMask();
+    }
+    const bool blurred = m_glassLook && m_blurredBehind;
+    X11Compositing::setBlurBehind(windowHandle(), blurred ? shapeMask(outline) : QRegion());
+    m_shadow = m_shadowMargin > 0
+        ? windowShadowPixmap(size(), panelRect(), detachedCornerRadius, devicePixelRatioF())
+        : QPixmap();
+}
+
+void DetachedWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_shadow);
+    if (m_glassLook) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(roundedWindowPath(panelRect().size(), detachedCornerRadius)
+                             .translated(panelRect().topLeft()),
+            translucentPanelBase(palette(), m_blurredBehind));
     }
 }
 
@@ -87,7 +155,7 @@ void DetachedWindow::startResize(Qt::Edges edges, const QPoint &pointer)
         connect(drag, &PointerWindowDrag::finished, this, [this] {
             m_resizeSettled.stop();
             m_resizing = false;
-            Q_EMIT resizeFinished(size());
+            Q_EMIT resizeFinished(contentSize());
         });
     }
 }
@@ -96,19 +164,19 @@ void DetachedWindow::centreOnScreen()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen) {
-        move(centredFrame(size(), screen->availableGeometry()).topLeft());
+        movePanelTo(centredFrame(contentSize(), screen->availableGeometry()).topLeft());
     }
 }
 
 bool DetachedWindow::isOffscreen() const
 {
-    return windowIsOffscreen(frameGeometry(), availableScreenAreas());
+    return windowIsOffscreen(panelGeometry(), availableScreenAreas());
 }
 
 void DetachedWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    updateMask();
+    updateShape();
     if (m_resizing) {
         m_resizeSettled.start();
     }
@@ -120,6 +188,9 @@ void DetachedWindow::showEvent(QShowEvent *event)
     // Window managers may forget these while the window is hidden.
     X11Desktop::keepOutOfTaskbar(windowHandle());
     X11Desktop::showOnAllWorkspaces(windowHandle());
+    // The native window may be new: it is given what it was asked for before it existed.
+    updateShape();
+    X11Compositing::setShadowMargin(windowHandle(), m_shadowMargin);
 }
 
 void DetachedWindow::hideEvent(QHideEvent *event)
@@ -151,8 +222,9 @@ bool DetachedWindow::handlePointer(QObject *watched, QEvent *event)
         return false;
     }
     auto *mouse = static_cast<QMouseEvent *>(event);
-    const QPoint local = mapFromGlobal(mouse->globalPosition().toPoint());
-    const Qt::Edges edges = resizeEdgesAt(local, size(), scrollKnobs());
+    // The grips lie along the panel's edges and take in the shadow around them.
+    const QPoint local = mapFromGlobal(mouse->globalPosition().toPoint()) - panelRect().topLeft();
+    const Qt::Edges edges = resizeEdgesAt(local, contentSize(), scrollKnobs());
     if (type == QEvent::MouseMove) {
         if (mouse->buttons() == Qt::NoButton) {
             showEdgeCursor(edges);
@@ -176,7 +248,7 @@ QList<QRect> DetachedWindow::scrollKnobs() const
     QList<QRect> knobs;
     for (const ThinScroller *scroller : findChildren<ThinScroller *>()) {
         if (const std::optional<QRect> knob = scroller->knobRect()) {
-            knobs.append(knob->translated(scroller->mapTo(this, QPoint())));
+            knobs.append(knob->translated(scroller->mapTo(this, QPoint()) - panelRect().topLeft()));
         }
     }
     return knobs;

@@ -93,7 +93,8 @@ void PanelPresenter::showDetached()
 {
     // A size remembered from a larger screen shrinks to fit this one (down to the minimum).
     const QScreen *screen = QGuiApplication::primaryScreen();
-    m_detached->resize(screen ? m_size().boundedTo(screen->availableGeometry().size()) : m_size());
+    m_detached->setContentSize(
+        screen ? m_size().boundedTo(screen->availableGeometry().size()) : m_size());
     m_detached->centreOnScreen();
     raiseDetached(false);
 }
@@ -119,8 +120,8 @@ void PanelPresenter::tearOff(const QPoint &pressedAt)
     }
     const QRect place = m_popover->contentGeometry();
     m_popover->hide();
-    m_detached->resize(m_size());
-    m_detached->move(place.topLeft());
+    m_detached->setContentSize(m_size());
+    m_detached->movePanelTo(place.topLeft());
     m_detached->show();
     m_detached->raise();
     m_detached->activateWindow();

@@ -2,6 +2,7 @@
 
 #include "app/panelgeometry.h"
 #include "app/screenareas.h"
+#include "platform/x11compositing.h"
 #include "views/paperchrome.h"
 #include "views/roundedwindow.h"
 
@@ -27,6 +28,8 @@ void PopoverWindow::showAt(const QRect &anchor, const QSize &contentSize)
     const QRect available = screen ? screen->availableGeometry() : QRect({}, contentSize);
     applyLayout(popoverLayout(anchor, contentSize, available));
     show();
+    // A native window made by this show has not had the request yet.
+    updateBlurBehind();
     activateWindow();
 }
 
@@ -38,13 +41,29 @@ void PopoverWindow::applyLayout(const PopoverLayout &layout)
     if (m_shapedByMask) {
         setMask(shapeMask(layout.outline));
     }
+    updateBlurBehind();
     update();
+}
+
+void PopoverWindow::setBlurredBehind(bool blurred)
+{
+    m_blurredBehind = blurred;
+    updateBlurBehind();
+    update();
+}
+
+void PopoverWindow::updateBlurBehind()
+{
+    const bool blurred = m_blurredBehind && !m_chromeColor;
+    X11Compositing::setBlurBehind(
+        windowHandle(), blurred ? shapeMask(m_layout.outline) : QRegion());
 }
 
 void PopoverWindow::setChromeColor(std::optional<QColor> colour)
 {
     if (m_chromeColor != colour) {
         m_chromeColor = colour;
+        updateBlurBehind();
         update();
     }
 }
@@ -73,7 +92,8 @@ void PopoverWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(m_layout.outline, m_chromeColor.value_or(translucentPanelBase(palette())));
+    painter.fillPath(
+        m_layout.outline, m_chromeColor.value_or(translucentPanelBase(palette(), m_blurredBehind)));
 }
 
 void PopoverWindow::hideEvent(QHideEvent *event)

@@ -24,6 +24,8 @@ public:
     void setChromeColor(std::optional<QColor> colour);
     [[nodiscard]] std::optional<QColor> chromeColor() const { return m_chromeColor; }
     void setShapedByMask(bool shaped);
+    // Where the desktop blurs behind, the translucent chrome may let more of it show through.
+    void setBlurredBehind(bool blurred);
     [[nodiscard]] bool isOffscreen() const;
     // Where the content sits on screen, for a torn-off window to take its place.
     [[nodiscard]] QRect contentGeometry() const;
@@ -37,9 +39,11 @@ protected:
 
 private:
     void applyLayout(const PopoverLayout &layout);
+    void updateBlurBehind();
 
     QWidget *m_content;
     PopoverLayout m_layout;
     std::optional<QColor> m_chromeColor;
     bool m_shapedByMask = false;
+    bool m_blurredBehind = false;
 };

@@ -6,7 +6,6 @@
 #include "views/colors.h"
 #include "views/motion.h"
 #include "views/noteeditor.h"
-#include "views/paperchrome.h"
 #include "views/paperpickerview.h"
 #include "views/roundedwindow.h"
 #include "views/tabbarview.h"
@@ -128,10 +127,7 @@ void ContentView::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal radius = m_presentation == Presentation::Detached ? detachedCornerRadius : 0;
     const QPainterPath shape = roundedWindowPath(size(), radius);
-    // In the popover the chrome behind is the glass; the detached window brings its own.
-    if (m_glassLook && m_presentation == Presentation::Detached) {
-        painter.fillPath(shape, translucentPanelBase(palette()));
-    }
+    // The glass tint lies over the translucent base each presentation's window paints.
     const bool fading = m_paperFade->state() == QAbstractAnimation::Running;
     m_shownPaper = fading ? blended(m_fadingFrom, paperFill(), m_paperFade->currentValue().toReal())
                           : paperFill();

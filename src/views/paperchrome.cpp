@@ -7,7 +7,8 @@ namespace {
 
 constexpr double chromeShade = 0.95325;
 constexpr double chromeWashStrength = 0.1;
-constexpr float translucentBaseAlpha = 0.86f;
+constexpr float blurredBaseAlpha = 0.86f;
+constexpr float unblurredBaseAlpha = 0.97f;
 
 } // namespace
 
@@ -20,9 +21,9 @@ QColor paperChromeColor(std::optional<qint64> paperIndex)
     return displayColor({ rgb.red * chromeShade, rgb.green * chromeShade, rgb.blue * chromeShade });
 }
 
-QColor translucentPanelBase(const QPalette &palette)
+QColor translucentPanelBase(const QPalette &palette, bool blurredBehind)
 {
     QColor base = palette.color(QPalette::Window);
-    base.setAlphaF(translucentBaseAlpha);
+    base.setAlphaF(blurredBehind ? blurredBaseAlpha : unblurredBaseAlpha);
     return base;
 }

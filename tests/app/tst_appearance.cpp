@@ -1,4 +1,5 @@
 #include "app/appearance.h"
+#include "app/detachedwindow.h"
 #include "app/popoverwindow.h"
 #include "support/notewindowfixture.h"
 #include "views/contentview.h"
@@ -14,13 +15,17 @@ private Q_SLOTS:
     void cleanup();
     void lightChromeFollowsTheActivePaper();
     void transparentFollowsTheDesktop();
+    void glassHidesTheWindowsBehindUnlessBlurred_data();
+    void glassHidesTheWindowsBehindUnlessBlurred();
 
 private:
     std::unique_ptr<NoteWindowFixture> m_models;
     TabsStore *m_store = nullptr;
     AppSettings *m_settings = nullptr;
     ContentView *m_content = nullptr;
+    ContentView *m_detachedContent = nullptr;
     std::unique_ptr<PopoverWindow> m_popover;
+    std::unique_ptr<DetachedWindow> m_detached;
     std::unique_ptr<Appearance> m_appearance;
 };
 
@@ -31,8 +36,12 @@ void TestAppearance::init()
     m_settings = &m_models->settings;
     m_content = new ContentView(m_models->models(), m_models->documents, Presentation::Popover);
     m_popover = std::make_unique<PopoverWindow>(m_content);
-    m_appearance = std::make_unique<Appearance>(m_settings, m_store, m_popover.get(),
-        QList<NotePanel<>> { { m_popover.get(), m_content } });
+    m_detachedContent
+        = new ContentView(m_models->models(), m_models->documents, Presentation::Detached);
+    m_detached = std::make_unique<DetachedWindow>(m_detachedContent, QSize(400, 300));
+    m_appearance = std::make_unique<Appearance>(m_settings, m_store,
+        NotePanel<PopoverWindow> { m_popover.get(), m_content },
+        NotePanel<DetachedWindow> { m_detached.get(), m_detachedContent });
     m_appearance->apply();
 }
 
@@ -40,6 +49,7 @@ void TestAppearance::cleanup()
 {
     m_appearance.reset();
     m_popover.reset();
+    m_detached.reset();
     m_models.reset();
 }
 
@@ -71,6 +81,30 @@ void TestAppearance::transparentFollowsTheDesktop()
 
     m_settings->setBackgroundStyle(AppSettings::BackgroundStyle::Light);
     QCOMPARE(m_popover->chromeColor(), paperChromeColor(5));
+}
+
+void TestAppearance::glassHidesTheWindowsBehindUnlessBlurred_data()
+{
+    QTest::addColumn<bool>("blurred");
+    QTest::addColumn<int>("leastAlpha");
+    QTest::addColumn<int>("mostAlpha");
+    QTest::newRow("no blur: nearly opaque") << false << 245 << 255;
+    QTest::newRow("blurred: glassy") << true << 200 << 230;
+}
+
+// What the compositor blends with the windows behind, in the middle of the note.
+void TestAppearance::glassHidesTheWindowsBehindUnlessBlurred()
+{
+    QFETCH(bool, blurred);
+    QFETCH(int, leastAlpha);
+    QFETCH(int, mostAlpha);
+    m_settings->setBackgroundStyle(AppSettings::BackgroundStyle::Transparent);
+    m_detached->setBlurredBehind(blurred);
+    m_detached->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_detached.get()));
+    const QImage image = m_detached->grab().toImage();
+    const int alpha = qAlpha(image.pixel(image.rect().center()));
+    QVERIFY2(alpha >= leastAlpha && alpha <= mostAlpha, qPrintable(QString::number(alpha)));
 }
 
 QTEST_MAIN(TestAppearance)

@@ -1,4 +1,6 @@
 #include "app/detachedwindow.h"
+#include "app/windowshadow.h"
+#include "views/contentview.h"
 #include "views/thinscroller.h"
 
 #include <QPlainTextEdit>
@@ -13,6 +15,7 @@ private Q_SLOTS:
     void edgeDragResizesAndReportsTheSizeOnce();
     void maskCutsTheCorners();
     void scrollKnobUnderTheRightGripDrags();
+    void shadowMarginLeavesThePanelAsItWas();
 };
 
 void TestDetachedWindow::isTranslucentFramelessTopLevel()
@@ -82,6 +85,38 @@ void TestDetachedWindow::scrollKnobUnderTheRightGripDrags()
     QTest::mouseRelease(scroller, Qt::LeftButton, {}, local + QPoint(0, 100));
     QVERIFY(editor->verticalScrollBar()->value() > 0);
     QCOMPARE(window.size(), QSize(400, 300));
+}
+
+void TestDetachedWindow::shadowMarginLeavesThePanelAsItWas()
+{
+    auto *content = new QPlainTextEdit;
+    DetachedWindow window(content, QSize(400, 300));
+    window.movePanelTo(QPoint(100, 80));
+    window.setDropsShadow(true);
+    const QSize margins = 2 * QSize(windowShadowMargin, windowShadowMargin);
+    QCOMPARE(window.size(), QSize(400, 300) + margins);
+    QCOMPARE(window.contentSize(), QSize(400, 300));
+    QCOMPARE(window.panelGeometry(), QRect(100, 80, 400, 300));
+    QCOMPARE(window.minimumSize(), ContentView::minimumPanelSize + margins);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(content->geometry(),
+        QRect(QPoint(windowShadowMargin, windowShadowMargin), QSize(400, 300)));
+
+    // A press in the shadow beside the panel's right edge grips that edge; the size reported is
+    // the panel's, as stored for the next popover.
+    QSignalSpy finished(&window, &DetachedWindow::resizeFinished);
+    const QPoint inShadow(windowShadowMargin + 400 + 5, windowShadowMargin + 150);
+    QTest::mousePress(&window, Qt::LeftButton, {}, inShadow);
+    QTest::mouseMove(&window, inShadow + QPoint(60, 0));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, inShadow + QPoint(60, 0));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toSize(), QSize(460, 300));
+    QCOMPARE(window.contentSize(), QSize(460, 300));
+
+    window.setDropsShadow(false);
+    QCOMPARE(window.size(), QSize(460, 300));
+    QCOMPARE(window.panelGeometry().topLeft(), QPoint(100, 80));
 }
 
 QTEST_MAIN(TestDetachedWindow)

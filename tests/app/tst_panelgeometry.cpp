@@ -219,7 +219,8 @@ void TestPanelGeometry::popoverKeepsBetweenScreenAndMinimum()
     const PopoverLayout small = popoverLayout(QRect(100, 0, 20, 24), QSize(300, 150), laptop);
     QCOMPARE(small.content.size(), ContentView::minimumPanelSize);
     QCOMPARE(small.frame.size(),
-        ContentView::minimumPanelSize + QSize(2 * popoverBorder, 2 * popoverBorder + popoverBeakHeight));
+        ContentView::minimumPanelSize
+            + QSize(2 * popoverBorder, 2 * popoverBorder + popoverBeakHeight));
 }
 
 void TestPanelGeometry::beakTipTouchesAnchor()
