@@ -110,31 +110,37 @@ QRect DetachedWindow::panelRect() const
     return rect().adjusted(m_shadowMargin, m_shadowMargin, -m_shadowMargin, -m_shadowMargin);
 }
 
+QPainterPath DetachedWindow::panelOutline() const
+{
+    return roundedWindowPath(panelRect().size(), detachedCornerRadius)
+        .translated(panelRect().topLeft());
+}
+
 void DetachedWindow::updateShape()
 {
-    const QPainterPath outline = roundedWindowPath(panelRect().size(), detachedCornerRadius)
-                                     .translated(panelRect().topLeft());
     if (m_shapedByMask) {
-        setMask(shapeMask(outline));
+        setMask(shapeMask(panelOutline()));
     } else {
         clearMask();
     }
     const bool blurred = m_glassLook && m_blurredBehind;
-    X11Compositing::setBlurBehind(windowHandle(), blurred ? shapeMask(outline) : QRegion());
-    m_shadow = m_shadowMargin > 0
-        ? windowShadowPixmap(size(), panelRect(), detachedCornerRadius, devicePixelRatioF())
-        : QPixmap();
+    X11Compositing::setBlurBehind(windowHandle(), blurred ? shapeMask(panelOutline()) : QRegion());
 }
 
 void DetachedWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_shadow);
+    if (m_shadowMargin > 0) {
+        // Drawn again only for a new size or a screen of another pixel density.
+        const qreal ratio = devicePixelRatioF();
+        if (m_shadow.size() != size() * ratio || m_shadow.devicePixelRatio() != ratio) {
+            m_shadow = windowShadowPixmap(size(), panelRect(), detachedCornerRadius, ratio);
+        }
+        painter.drawPixmap(0, 0, m_shadow);
+    }
     if (m_glassLook) {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(roundedWindowPath(panelRect().size(), detachedCornerRadius)
-                             .translated(panelRect().topLeft()),
-            translucentPanelBase(palette(), m_blurredBehind));
+        painter.fillPath(panelOutline(), translucentPanelBase(palette(), m_blurredBehind));
     }
 }
 

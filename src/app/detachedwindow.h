@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <QPainterPath>
 #include <QPixmap>
 #include <QTimer>
 
@@ -59,12 +60,13 @@ private:
     [[nodiscard]] QList<QRect> scrollKnobs() const;
     void updateShape();
     [[nodiscard]] QRect panelRect() const;
+    [[nodiscard]] QPainterPath panelOutline() const;
 
     bool m_shapedByMask = false;
     int m_shadowMargin = 0;
     bool m_glassLook = false;
     bool m_blurredBehind = false;
-    QPixmap m_shadow; // drawn once per size
+    QPixmap m_shadow; // the margin's shadow, drawn once per size
     bool m_resizing = false;
     Qt::Edges m_cursorEdges; // the edges whose cursor is shown
     // The window manager resizes without telling us when it ends; a short quiet period does.
