@@ -60,6 +60,19 @@ public:
         return values;
     }
 
+    // Sets a CARDINAL property, or removes it when there are no values.
+    void setProperty(
+        xcb_window_t window, const QByteArray &name, const QList<quint32> &values) const
+    {
+        if (values.isEmpty()) {
+            xcb_delete_property(m_connection, window, atom(name));
+        } else {
+            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, atom(name),
+                XCB_ATOM_CARDINAL, 32, uint32_t(values.size()), values.constData());
+        }
+        xcb_flush(m_connection);
+    }
+
 private:
     xcb_connection_t *m_connection;
 };
