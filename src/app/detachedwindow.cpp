@@ -134,9 +134,9 @@ void DetachedWindow::paintEvent(QPaintEvent *)
         // Drawn again only for a new size or a screen of another pixel density.
         const qreal ratio = devicePixelRatioF();
         if (m_shadow.size() != size() * ratio || m_shadow.devicePixelRatio() != ratio) {
-            m_shadow = windowShadowPixmap(size(), panelRect(), detachedCornerRadius, ratio);
+            m_shadow = windowShadowImage(size(), panelRect(), detachedCornerRadius, ratio);
         }
-        painter.drawPixmap(0, 0, m_shadow);
+        painter.drawImage(0, 0, m_shadow);
     }
     if (m_glassLook) {
         painter.setRenderHint(QPainter::Antialiasing);

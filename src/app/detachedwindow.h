@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
+#include <QImage>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QTimer>
 
 // The free-standing note window the popover tears off into: frameless, rounded, resizable from
@@ -66,7 +66,7 @@ private:
     int m_shadowMargin = 0;
     bool m_glassLook = false;
     bool m_blurredBehind = false;
-    QPixmap m_shadow; // the margin's shadow, drawn once per size
+    QImage m_shadow; // the margin's shadow, drawn once per size
     bool m_resizing = false;
     Qt::Edges m_cursorEdges; // the edges whose cursor is shown
     // The window manager resizes without telling us when it ends; a short quiet period does.

@@ -1,46 +1,33 @@
 #include "app/windowshadow.h"
 
+#include "views/softshadow.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 
-constexpr int layerCount = 12;
-constexpr qreal layerOpacity = 0.028;
-constexpr qreal downwardCast = 3;
+// The blur's reach (SoftShadow::margin) and the cast downwards together fill the margin below.
+constexpr qreal blurRadius = 9;
+constexpr int downwardCast = 3;
+constexpr QColor shadowColour(0, 0, 0, 130);
 
 } // namespace
 
-QList<ShadowLayer> windowShadowLayers(const QRectF &panel, qreal cornerRadius)
-{
-    // The cast takes its share of the margin below, so the outermost layer still fits there.
-    const qreal spread = windowShadowMargin - downwardCast;
-    QList<ShadowLayer> layers;
-    for (int i = 1; i <= layerCount; ++i) {
-        const qreal grow = spread * i / layerCount;
-        const qreal cast = downwardCast * i / layerCount;
-        layers.append({ panel.adjusted(-grow, -grow + cast, grow, grow + cast), cornerRadius + grow,
-            layerOpacity });
-    }
-    return layers;
-}
-
-QPixmap windowShadowPixmap(
+QImage windowShadowImage(
     const QSize &windowSize, const QRect &panel, qreal cornerRadius, qreal devicePixelRatio)
 {
-    QPixmap pixmap(windowSize * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(panel), cornerRadius, cornerRadius);
+    QImage image(windowSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const int reach = SoftShadow::margin(blurRadius);
+    painter.drawImage(panel.topLeft() - QPoint(reach, reach - downwardCast),
+        SoftShadow::render(outline, blurRadius, shadowColour, devicePixelRatio));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    for (const ShadowLayer &layer : windowShadowLayers(panel, cornerRadius)) {
-        painter.setBrush(QColor::fromRgbF(0, 0, 0, float(layer.opacity)));
-        painter.drawRoundedRect(layer.rect, layer.radius, layer.radius);
-    }
-    QPainterPath inside;
-    inside.addRoundedRect(panel, cornerRadius, cornerRadius);
     painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    painter.fillPath(inside, Qt::black);
-    return pixmap;
+    painter.fillPath(outline, Qt::black);
+    return image;
 }

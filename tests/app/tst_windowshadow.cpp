@@ -6,49 +6,45 @@ class TestWindowShadow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void layersStayInsideTheMargin_data();
-    void layersStayInsideTheMargin();
-    void darkensTowardsThePanelAndClearsUnderIt();
+    void fadesOutInsideTheMargin_data();
+    void fadesOutInsideTheMargin();
 };
 
-void TestWindowShadow::layersStayInsideTheMargin_data()
+void TestWindowShadow::fadesOutInsideTheMargin_data()
 {
     QTest::addColumn<QSize>("panelSize");
-    QTest::newRow("default") << QSize(390, 440);
-    QTest::newRow("minimum") << QSize(390, 220);
-    QTest::newRow("wide") << QSize(1600, 300);
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("default") << QSize(390, 440) << 1.0;
+    QTest::newRow("minimum, HiDPI") << QSize(390, 220) << 2.0;
+    QTest::newRow("wide, fractional scale") << QSize(1600, 300) << 1.5;
 }
 
-void TestWindowShadow::layersStayInsideTheMargin()
+void TestWindowShadow::fadesOutInsideTheMargin()
 {
     QFETCH(QSize, panelSize);
-    const QRectF panel(QPointF(windowShadowMargin, windowShadowMargin), panelSize);
-    const QRectF window = panel.adjusted(
-        -windowShadowMargin, -windowShadowMargin, windowShadowMargin, windowShadowMargin);
-    const QList<ShadowLayer> layers = windowShadowLayers(panel, 14);
-    QVERIFY(!layers.isEmpty());
-    for (const ShadowLayer &layer : layers) {
-        QVERIFY2(window.contains(layer.rect), qPrintable(QDebug::toString(layer.rect)));
-        QVERIFY(layer.rect.contains(panel));
-        QVERIFY(layer.opacity > 0 && layer.opacity < 0.1);
-    }
-    // Light from above: more shadow below the panel than above it.
-    const QRectF outer = layers.last().rect;
-    QVERIFY(outer.bottom() - panel.bottom() > panel.top() - outer.top());
-}
+    QFETCH(qreal, ratio);
+    const int m = windowShadowMargin;
+    const QRect panel(QPoint(m, m), panelSize);
+    const QSize window = panelSize + 2 * QSize(m, m);
+    const QImage image = windowShadowImage(window, panel, 14, ratio);
+    QCOMPARE(image.deviceIndependentSize().toSize(), window);
+    const auto alphaAt = [&](int x, int y) { return qAlpha(image.pixel(QPoint(x, y) * ratio)); };
 
-void TestWindowShadow::darkensTowardsThePanelAndClearsUnderIt()
-{
-    const QRect panel(windowShadowMargin, windowShadowMargin, 390, 440);
-    const QSize window = panel.size() + 2 * QSize(windowShadowMargin, windowShadowMargin);
-    const QImage image = windowShadowPixmap(window, panel, 14, 2).toImage();
-    QCOMPARE(image.size(), window * 2);
-    const auto alphaAt = [&image](int x, int y) { return qAlpha(image.pixel(x * 2, y * 2)); };
     const int middle = panel.center().x();
     QCOMPARE(alphaAt(middle, panel.center().y()), 0);
     QVERIFY(alphaAt(middle, panel.bottom() + 2) > alphaAt(middle, panel.bottom() + 10));
-    QVERIFY(alphaAt(middle, panel.bottom() + 10) > alphaAt(middle, window.height() - 1));
-    QVERIFY(alphaAt(middle, panel.bottom() + 2) > 40);
+    QVERIFY(alphaAt(middle, panel.bottom() + 2) > 30);
+    // Light from above: more below the panel than above it.
+    QVERIFY(alphaAt(middle, panel.bottom() + 6) > alphaAt(middle, panel.top() - 6));
+    // Nothing is cut off at the window's edges.
+    for (int x = 0; x < window.width(); x += 7) {
+        QVERIFY(alphaAt(x, 0) < 3);
+        QVERIFY(alphaAt(x, window.height() - 1) < 3);
+    }
+    for (int y = 0; y < window.height(); y += 7) {
+        QVERIFY(alphaAt(0, y) < 3);
+        QVERIFY(alphaAt(window.width() - 1, y) < 3);
+    }
 }
 
 QTEST_MAIN(TestWindowShadow)
