@@ -21,8 +21,8 @@ SettingsWindow::SettingsWindow(AppSettings &settings, HotkeyManager &hotkeys,
     setWindowTitle(QStringLiteral("Tovanel Settings"));
     setFocusPolicy(Qt::ClickFocus);
     // The only window with a title bar and a taskbar entry.
-    setWindowIcon(
-        QIcon::fromTheme(QStringLiteral(TOVANEL_APP_ID), QIcon(QStringLiteral(":/icons/" TOVANEL_APP_ID ".svg"))));
+    setWindowIcon(QIcon::fromTheme(
+        QStringLiteral(TOVANEL_APP_ID), QIcon(QStringLiteral(":/icons/" TOVANEL_APP_ID ".svg"))));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // As large as the view and never resized by hand.

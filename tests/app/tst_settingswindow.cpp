@@ -115,8 +115,9 @@ void TestSettingsWindow::backgroundSwitchRestylesBothOpenPanels()
     auto *detachedContent
         = new ContentView(models.models(), models.documents, Presentation::Detached);
     DetachedWindow detached(detachedContent, QSize(390, 440));
-    Appearance appearance(&models.settings, &models.store, { &popover, popoverContent },
-        { &detached, detachedContent });
+    Appearance appearance(&models.settings, &models.store,
+        NotePanel<PopoverWindow> { &popover, popoverContent },
+        NotePanel<DetachedWindow> { &detached, detachedContent });
     appearance.apply();
     detached.show();
     QVERIFY(QTest::qWaitForWindowExposed(&detached));

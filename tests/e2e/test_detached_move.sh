@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Moved by the tab strip's filler, the detached window keeps the point pressed under the pointer, the
-# way the pointer went before the drag began included, and when it hangs off the screen's edge.
+# Moved by the tab strip's filler, the detached window keeps the point pressed under the pointer,
+# the way the pointer went before the drag began included, and when it hangs off the screen's edge.
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/tovanel.sh"
 
@@ -25,6 +25,8 @@ e2e_wait_until 5 moved_with_pointer
 e2e_screenshot moved-window
 
 # Hanging off the left edge, grabbed again: it still moves with the pointer, not from the edge.
+# Each press on the strip's filler right of the add button, clear of where the last drag let go
+# (or it would be the second click of a double click).
 drag_strip()
 {
     local px=$1 py=$2 dx=$3 dy=$4 step
@@ -36,16 +38,16 @@ drag_strip()
     xdotool mouseup 1
 }
 read -r x y _ _ <<<"$(tovanel_window_geometry 390x440)"
-drag_strip $((x + 370)) $((y + 15)) $((-x - 200)) 0
-expected="-200 $y 390 440"
+drag_strip $((x + 350)) $((y + 20)) $((100 - x - 350)) 0
+expected="-250 $y 390 440"
 e2e_wait_until 5 moved_with_pointer
-drag_strip 170 $((y + 15)) 100 50
-expected="-100 $((y + 50)) 390 440"
+drag_strip 110 $((y + 20)) 100 50
+expected="-150 $((y + 50)) 390 440"
 e2e_log "after grabbing it off the edge: $(tovanel_windows | tr '\n' ';') expected $expected"
 e2e_wait_until 5 moved_with_pointer
 e2e_screenshot moved-off-the-edge
-drag_strip 270 $((y + 65)) 300 0
-expected="200 $((y + 50)) 390 440"
+drag_strip 200 $((y + 70)) 300 0
+expected="150 $((y + 50)) 390 440"
 e2e_wait_until 5 moved_with_pointer
 
 # The window manager gave the pointer back: the next click lands, on the close button.
