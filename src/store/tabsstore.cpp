@@ -352,7 +352,12 @@ bool TabsStore::flushNote(const QUuid &id, AtomicFile::FolderSync folderSync)
     if (!setAsideUnreadableNote(id)) {
         return false;
     }
-    return writeFile(DataDirectory::notePath(m_rootDirectory, id), text->toUtf8(), folderSync);
+    if (!writeFile(DataDirectory::notePath(m_rootDirectory, id), text->toUtf8(), folderSync)) {
+        return false;
+    }
+    // The text of a tab that could not be closed is on disk now, in its note file.
+    m_failures.clear(DataDirectory::trashPath(m_rootDirectory, id));
+    return true;
 }
 
 void TabsStore::persistManifest()
