@@ -18,3 +18,8 @@ QString SaveFailures::latestReason() const
     }
     return m_reasons.value(m_latestPath, m_reasons.first());
 }
+
+QString saveFailureMessage(const QString &reason)
+{
+    return QStringLiteral("Can't save notes: %1").arg(reason);
+}

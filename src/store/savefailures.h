@@ -19,3 +19,6 @@ private:
     QMap<QString, QString> m_reasons;
     QString m_latestPath;
 };
+
+// What the note window and the tray say while saving fails: "Can't save notes: <reason>".
+[[nodiscard]] QString saveFailureMessage(const QString &reason);

@@ -112,6 +112,15 @@ bool TabsStore::refreshSaveStatus()
     return true;
 }
 
+void TabsStore::setRescuedFile(const QString &path)
+{
+    if (path == m_rescuedFile) {
+        return;
+    }
+    m_rescuedFile = path;
+    Q_EMIT rescuedFileChanged();
+}
+
 QList<QUuid> TabsStore::unsavedTabIDs() const
 {
     const bool manifestSaved = !m_failures.contains(DataDirectory::manifestPath(m_rootDirectory));

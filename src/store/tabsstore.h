@@ -43,6 +43,7 @@ class TabsStore final : public QObject {
         qint64 editorFocusRequests READ editorFocusRequests NOTIFY editorFocusRequestsChanged)
     Q_PROPERTY(QString activeText READ activeText WRITE setActiveText)
     Q_PROPERTY(QString saveFailure READ saveFailure NOTIFY saveFailureChanged)
+    Q_PROPERTY(QString rescuedFile READ rescuedFile WRITE setRescuedFile NOTIFY rescuedFileChanged)
 
 public:
     static constexpr double defaultTextSize = 15;
@@ -71,6 +72,10 @@ public:
     // The tabs whose text is on no disk: notes that failed to save, and every note with content
     // while the manifest that lists them cannot be written.
     [[nodiscard]] QList<QUuid> unsavedTabIDs() const;
+    // A rescue copy of notes an earlier run could not save (RescueCopy), for the note window to
+    // point at until the user dismisses it (an empty path); the shell sets it at start.
+    QString rescuedFile() const { return m_rescuedFile; }
+    void setRescuedFile(const QString &path);
 
     // Appends an empty tab, makes it active and asks for editor focus.
     void newTab();
@@ -127,6 +132,7 @@ Q_SIGNALS:
     void editorFocusRequestsChanged();
     // After the signals of the operation whose writes changed it.
     void saveFailureChanged();
+    void rescuedFileChanged();
     // A flush has written (or tried to write) the dirty notes and the manifest.
     void flushed();
 
@@ -171,4 +177,5 @@ private:
     qint64 m_editorFocusRequests = 0;
     SaveFailures m_failures;
     QString m_saveFailure;
+    QString m_rescuedFile;
 };
