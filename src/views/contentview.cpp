@@ -7,6 +7,7 @@
 #include "views/panelhandlestrip.h"
 #include "views/paperchrome.h"
 #include "views/roundedwindow.h"
+#include "views/savefailurebar.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -40,6 +41,7 @@ ContentView::ContentView(
     layout->setContentsMargins({});
     layout->setSpacing(0);
     layout->addWidget(m_strip);
+    layout->addWidget(new SaveFailureBar(models.store, this));
     layout->addWidget(m_editor, 1);
     m_strip->setCornerRadius(presentation == Presentation::Detached ? detachedCornerRadius : 0);
 
