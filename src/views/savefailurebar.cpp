@@ -28,7 +28,7 @@ std::optional<SaveStatusNotice> saveStatusNotice(
     }
     if (!rescuedFile.isEmpty()) {
         return SaveStatusNotice {
-            QStringLiteral("Notes an earlier run could not save are in %1").arg(rescuedFile), true
+            QStringLiteral("Unsaved notes were kept in %1").arg(rescuedFile), true
         };
     }
     return std::nullopt;

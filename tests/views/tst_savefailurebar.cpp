@@ -27,7 +27,7 @@ private Q_SLOTS:
         QTest::newRow("a rescue copy waits")
             << QString() << path
             << std::optional(
-                   SaveStatusNotice { "Notes an earlier run could not save are in " + path, true });
+                   SaveStatusNotice { "Unsaved notes were kept in " + path, true });
         QTest::newRow("failing now comes first")
             << "No space left on device" << path << std::optional(full);
     }
