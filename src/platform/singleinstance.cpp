@@ -66,14 +66,12 @@ SingleInstance::Claim SingleInstance::claim(const InstanceRequest &request)
         // The holder of the lock may still be starting: it listens a moment later.
         QThread::msleep(retryInterval.count());
     }
-    const qint64 holder = m_folderLock.holder().pid;
-    if (folderHeldElsewhere && holder > 0) {
-        m_error = QStringLiteral("the data folder %1 is in use by process %2")
-                      .arg(QFileInfo(m_folderLock.path()).path())
-                      .arg(holder);
-    } else if (folderHeldElsewhere) {
-        m_error = QStringLiteral("the data folder %1 is in use by another process")
-                      .arg(QFileInfo(m_folderLock.path()).path());
+    if (folderHeldElsewhere) {
+        const qint64 holder = m_folderLock.holder().pid;
+        m_error = QStringLiteral("the data folder %1 is in use by %2")
+                      .arg(QFileInfo(m_folderLock.path()).path(),
+                          holder > 0 ? QStringLiteral("process %1").arg(holder)
+                                     : QStringLiteral("another process"));
     } else {
         m_error = QStringLiteral("another Tovanel holds the data folder but does not answer");
     }
