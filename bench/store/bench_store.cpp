@@ -1,6 +1,7 @@
 // Times the note store against the floor of the work it cannot avoid: loading 1,000 notes of
 // 20 KB against reading the same files into QStrings, and flushing 100 dirty notes against
-// writing the same notes with the same atomic-write routine alone.
+// writing the same notes with the same atomic-write routine alone. Then loads a manifest of
+// identifiers crafted to collide in QUuid's hash against one of random identifiers.
 
 #include "store/atomicfile.h"
 #include "store/datadirectory.h"
@@ -62,6 +63,23 @@ QList<QUuid> createDataDirectory(const QString &root)
         }
     }
     return ids;
+}
+
+constexpr uint craftedCount = 20000;
+
+// A manifest of empty tabs; crafted identifiers all share one value of qHash(QUuid).
+void writeManifestOfIdentifiers(const QString &root, bool crafted)
+{
+    Manifest manifest;
+    for (uint i = 0; i < craftedCount; ++i) {
+        const QUuid id = crafted
+            ? QUuid(i, 0, 0, uchar(i >> 24), uchar(i >> 16), uchar(i >> 8), uchar(i), 0, 0, 0, 0)
+            : QUuid::createUuid();
+        manifest.tabs.append({ id, 0, {}, {} });
+    }
+    manifest.active = manifest.tabs.first().id;
+    QDir().mkpath(DataDirectory::notesFolder(root));
+    (void)AtomicFile::write(DataDirectory::manifestPath(root), ManifestCodec::encode(manifest));
 }
 
 struct Timings {
@@ -151,12 +169,22 @@ int main(int argc, char *argv[])
         makeDirty);
     store.flush();
 
+    QTemporaryDir craftedDir;
+    QTemporaryDir randomDir;
+    writeManifestOfIdentifiers(craftedDir.path(), true);
+    writeManifestOfIdentifiers(randomDir.path(), false);
+    const Timings identifiers = compare(
+        [&] { TabsStore crafted(craftedDir.path()); }, [&] { TabsStore random(randomDir.path()); });
+
     const auto ms = [](double value) { return QString::number(value, 'f', 2); };
     out << "notes: " << tabCount << " x " << noteBytes / 1024 << " KB, " << dirtyCount
         << " dirty, best of " << rounds << " rounds\n";
     out << "load:  store " << ms(load.store) << " ms, floor " << ms(load.floor) << " ms\n";
     out << "flush: store " << ms(flush.store) << " ms, floor " << ms(flush.floor) << " ms\n";
+    out << "ids:   " << craftedCount << " crafted " << ms(identifiers.store) << " ms, random "
+        << ms(identifiers.floor) << " ms\n";
     out << "store: load " << ms(load.store / load.floor) << "x floor, flush "
-        << ms(flush.store / flush.floor) << "x floor\n";
+        << ms(flush.store / flush.floor) << "x floor, crafted ids "
+        << ms(identifiers.store / identifiers.floor) << "x random\n";
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "app/panelgeometry.h"
 #include "app/panelpresenter.h"
 #include "app/popoverwindow.h"
+#include "app/quitguard.h"
 #include "app/settingswindow.h"
 #include "app/statusitem.h"
 #include "app/windowkeymonitor.h"
@@ -16,6 +17,7 @@
 #include "platform/xdgautostart.h"
 #include "settings/appsettings.h"
 #include "store/archivemodel.h"
+#include "store/rescuecopy.h"
 #include "store/tabsstore.h"
 #include "text/searchmodel.h"
 #include "views/contentview.h"
@@ -48,11 +50,15 @@ AppDelegate::~AppDelegate() = default;
 void AppDelegate::start()
 {
     m_store = std::make_unique<TabsStore>();
+    const QStringList rescued
+        = RescueCopy::existing(RescueCopy::candidateFolders(m_store->rootDirectory()));
+    m_store->setRescuedFile(rescued.value(0));
+    m_quitGuard = new QuitGuard(m_store.get(), this);
     m_mainMenu = new MainMenu(m_store.get(), m_search, m_archive, this);
     connect(m_mainMenu, &MainMenu::settingsRequested, this, &AppDelegate::showSettingsWindow);
-    connect(m_mainMenu, &MainMenu::quitRequested, this, &AppDelegate::quit);
+    connect(m_mainMenu, &MainMenu::quitRequested, this, &AppDelegate::quitFromUser);
     // Notes are written before anything is torn down, whatever ends the run.
-    connect(qApp, &QCoreApplication::aboutToQuit, m_store.get(), &TabsStore::flush);
+    connect(qApp, &QCoreApplication::aboutToQuit, m_quitGuard, &QuitGuard::finalSave);
     connect(qApp, &QGuiApplication::commitDataRequest, m_store.get(), &TabsStore::flush);
 
     buildPanels();
@@ -119,7 +125,10 @@ void AppDelegate::createStatusItem()
     m_statusItem = new StatusItem(this);
     connect(m_statusItem, &StatusItem::clicked, this, &AppDelegate::toggleUI);
     connect(m_statusItem, &StatusItem::settingsRequested, this, &AppDelegate::showSettingsWindow);
-    connect(m_statusItem, &StatusItem::quitRequested, this, &AppDelegate::quit);
+    connect(m_statusItem, &StatusItem::quitRequested, this, &AppDelegate::quitFromUser);
+    m_statusItem->setSaveFailure(m_store->saveFailure());
+    connect(m_store.get(), &TabsStore::saveFailureChanged, m_statusItem,
+        [this] { m_statusItem->setSaveFailure(m_store->saveFailure()); });
 }
 
 void AppDelegate::observeScreens()
@@ -162,6 +171,18 @@ void AppDelegate::showPanel()
 }
 
 void AppDelegate::quit() { QCoreApplication::quit(); }
+
+void AppDelegate::quitFromUser()
+{
+    QWidget *shown = m_detached->isVisible() ? static_cast<QWidget *>(m_detached.get())
+        : m_popover->isVisible()             ? static_cast<QWidget *>(m_popover.get())
+                                             : nullptr;
+    if (m_quitGuard->confirmQuit(shown)) {
+        QCoreApplication::quit();
+    }
+}
+
+int AppDelegate::exitStatus() const { return m_quitGuard ? m_quitGuard->exitStatus() : 0; }
 
 void AppDelegate::showSettingsWindow()
 {

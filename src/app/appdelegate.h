@@ -16,6 +16,7 @@ class NoteDocuments;
 struct NoteModels;
 class PanelPresenter;
 class PopoverWindow;
+class QuitGuard;
 class SearchModel;
 class SettingsWindow;
 class StatusItem;
@@ -40,7 +41,12 @@ public:
     void toggleUI();
     void toggleFromHotkey();
     void showPanel();
+    // Where nobody can be asked: --quit from another process.
     void quit();
+    // From the menu, Ctrl+Q or the tray: asks first when notes cannot be saved.
+    void quitFromUser();
+    // The status main() returns: 1 when the run ended with notes left unsaved.
+    [[nodiscard]] int exitStatus() const;
 
 private:
     [[nodiscard]] NoteModels models() const;
@@ -69,4 +75,5 @@ private:
     Appearance *m_appearance = nullptr;
     StatusItem *m_statusItem = nullptr;
     WindowKeyMonitor *m_keyMonitor = nullptr;
+    QuitGuard *m_quitGuard = nullptr;
 };

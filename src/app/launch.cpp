@@ -3,6 +3,7 @@
 #include "app/appdelegate.h"
 #include "platform/commandline.h"
 #include "platform/displaycheck.h"
+#include "platform/openfilelimit.h"
 #include "store/datadirectory.h"
 
 #include <QGuiApplication>
@@ -70,6 +71,7 @@ std::optional<int> Launch::finishBeforeStart()
 
 std::optional<int> Launch::claimDataDirectory()
 {
+    raiseOpenFileLimit();
     switch (m_instance->claim(m_request)) {
     case SingleInstance::Claim::Forwarded:
         return 0;

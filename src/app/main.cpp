@@ -21,5 +21,6 @@ int main(int argc, char *argv[])
     AppDelegate delegate;
     delegate.start();
     launch.serve(delegate);
-    return app.exec();
+    const int status = app.exec();
+    return status != 0 ? status : delegate.exitStatus();
 }

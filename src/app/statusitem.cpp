@@ -1,5 +1,7 @@
 #include "app/statusitem.h"
 
+#include "store/savefailures.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
@@ -71,6 +73,13 @@ StatusItem::~StatusItem() = default;
 bool StatusItem::isTrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
 void StatusItem::setIconColor(const QColor &colour) { m_icon->setIcon(tintedIcon(colour)); }
+
+void StatusItem::setSaveFailure(const QString &reason)
+{
+    m_icon->setToolTip(reason.isEmpty()
+            ? QStringLiteral("Tovanel")
+            : QStringLiteral("Tovanel\n%1").arg(saveFailureMessage(reason)));
+}
 
 bool StatusItem::isPlaced() const
 {

@@ -26,6 +26,8 @@ public:
     // Tints the monochrome icon, so it reads on light and dark panels.
     void setIconColor(const QColor &colour);
     [[nodiscard]] QRect anchor() const;
+    // The tooltip says why notes cannot be saved while they cannot; empty: all saved.
+    void setSaveFailure(const QString &reason);
     // Runs action once the tray has placed the icon, so a panel opened right at start points at
     // it: at once when it is placed or there is no tray, after at most a second otherwise.
     void whenPlaced(std::function<void()> action);

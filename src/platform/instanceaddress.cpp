@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -26,9 +27,18 @@ std::optional<QString> privateRuntimeDirectory()
     if (!runtime.isEmpty() && isPrivateDirectory(runtime)) {
         return runtime;
     }
-    const QString fallback = QDir::tempPath() + QStringLiteral("/tovanel-%1").arg(::geteuid());
-    if (::mkdir(QFile::encodeName(fallback).constData(), 0700) != 0 && errno != EEXIST) {
+    // Not the shared temporary folder, where anyone can take the name first: the user's own cache.
+    const QString fallback = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + QStringLiteral("/Tovanel/runtime");
+    QDir().mkpath(QFileInfo(fallback).path());
+    const QByteArray path = QFile::encodeName(fallback);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
         return std::nullopt;
+    }
+    struct stat info { };
+    if (::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::geteuid()) {
+        ::chmod(path.constData(), 0700);
     }
     if (!isPrivateDirectory(fallback)) {
         return std::nullopt;

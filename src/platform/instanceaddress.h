@@ -12,9 +12,9 @@ struct InstanceAddress {
     QString lockPath;
 };
 
-// XDG_RUNTIME_DIR when it is a folder of this user that no one else may use, else a private
-// "tovanel-<uid>" folder in the temporary folder, created when missing. Empty when neither is
-// safe to use (the fallback exists but is not ours, or not private).
+// XDG_RUNTIME_DIR when it is a folder of this user that no one else may use, else the private
+// folder "Tovanel/runtime" in the user's cache folder (~/.cache), created 0700 when missing and
+// made private when it is ours. Empty when neither is safe to use.
 std::optional<QString> privateRuntimeDirectory();
 
 // The data directory's path with every symbolic link of the part that exists resolved, so each

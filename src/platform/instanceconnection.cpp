@@ -6,8 +6,9 @@
 
 namespace {
 
-// A peer that connects and never finishes its line is dropped after this long.
-constexpr int requestTimeoutMs = 2000;
+// A peer that connects and never finishes its line is dropped after this long; a real client
+// sends its line at once.
+constexpr int requestTimeoutMs = 1000;
 
 } // namespace
 

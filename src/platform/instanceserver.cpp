@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int backlog = 16;
+constexpr int pauseWhenOutOfDescriptorsMs = 100;
 
 bool isSameUser(int fd)
 {
@@ -87,17 +89,29 @@ void InstanceServer::acceptPending()
 {
     int fd = -1;
     while ((fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
-        if (!isSameUser(fd)) {
+        if (!isSameUser(fd) || m_openConnections >= maxConnections) {
             ::close(fd);
             continue;
         }
-        new InstanceConnection(
+        auto *connection = new InstanceConnection(
             fd,
             [this](int connection, const QByteArray &line) {
                 answer(connection, InstanceProtocol::decode(line));
             },
             this);
+        ++m_openConnections;
+        connect(connection, &QObject::destroyed, this, [this] { --m_openConnections; });
     }
+    if (errno == EMFILE || errno == ENFILE) {
+        pauseListening();
+    }
+}
+
+void InstanceServer::pauseListening()
+{
+    m_notifier->setEnabled(false);
+    QTimer::singleShot(pauseWhenOutOfDescriptorsMs, m_notifier,
+        [notifier = m_notifier] { notifier->setEnabled(true); });
 }
 
 void InstanceServer::answer(int fd, const std::optional<InstanceRequest> &request)

@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <fcntl.h>
@@ -20,6 +21,7 @@ constexpr std::chrono::milliseconds retryInterval { 20 };
 SingleInstance::SingleInstance(const QString &dataDirectory, QObject *parent)
     : QObject(parent)
     , m_address(instanceAddress(dataDirectory))
+    , m_folderLock(canonicalDataDirectory(dataDirectory))
 {
 }
 
@@ -46,17 +48,33 @@ SingleInstance::Claim SingleInstance::claim(const InstanceRequest &request)
         return Claim::Failed;
     }
     const QDeadlineTimer deadline(claimTimeout);
+    bool folderHeldElsewhere = false;
     while (!deadline.hasExpired()) {
         if (tryLock()) {
-            return becomePrimary(request);
-        }
-        if (const std::optional<Claim> offered = offer(request)) {
+            if (m_folderLock.tryTake()) {
+                return becomePrimary(request);
+            }
+            // Held by a process that listens somewhere else: another runtime folder or mount.
+            folderHeldElsewhere = true;
+            if (const std::optional<Claim> offered
+                = offerTo(m_folderLock.holder().socketPath, request)) {
+                return *offered;
+            }
+        } else if (const std::optional<Claim> offered = offer(request)) {
             return *offered;
         }
         // The holder of the lock may still be starting: it listens a moment later.
         QThread::msleep(retryInterval.count());
     }
-    m_error = QStringLiteral("another Tovanel holds the data folder but does not answer");
+    if (folderHeldElsewhere) {
+        const qint64 holder = m_folderLock.holder().pid;
+        m_error = QStringLiteral("the data folder %1 is in use by %2")
+                      .arg(QFileInfo(m_folderLock.path()).path(),
+                          holder > 0 ? QStringLiteral("process %1").arg(holder)
+                                     : QStringLiteral("another process"));
+    } else {
+        m_error = QStringLiteral("another Tovanel holds the data folder but does not answer");
+    }
     return Claim::Failed;
 }
 
@@ -64,7 +82,19 @@ QString SingleInstance::errorString() const { return m_error; }
 
 std::optional<SingleInstance::Claim> SingleInstance::offer(const InstanceRequest &request)
 {
-    switch (forward(request)) {
+    if (!m_address) {
+        return std::nullopt;
+    }
+    return offerTo(m_address->socketPath, request);
+}
+
+std::optional<SingleInstance::Claim> SingleInstance::offerTo(
+    const QString &socketPath, const InstanceRequest &request)
+{
+    if (socketPath.isEmpty()) {
+        return std::nullopt;
+    }
+    switch (forwardToRunningInstance(socketPath, request)) {
     case ForwardResult::Delivered:
         return Claim::Forwarded;
     case ForwardResult::NoAnswer:
@@ -99,5 +129,6 @@ SingleInstance::Claim SingleInstance::becomePrimary(const InstanceRequest &reque
                       .arg(m_address->socketPath, m_server->errorString());
         return Claim::Failed;
     }
+    m_folderLock.recordHolder(m_address->socketPath);
     return Claim::Primary;
 }

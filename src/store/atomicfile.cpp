@@ -1,5 +1,7 @@
 #include "store/atomicfile.h"
 
+#include "store/boundedfile.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -28,6 +30,10 @@ void syncFolder(const QString &folder)
 
 std::optional<QString> write(const QString &path, QByteArrayView bytes, FolderSync folderSync)
 {
+    // The rename would put a regular file in place of a FIFO or a device, or of the link to one.
+    if (!BoundedFile::isReplaceable(path)) {
+        return QStringLiteral("%1 is not a regular file").arg(QFileInfo(path).fileName());
+    }
     QSaveFile file(path);
     // Unbuffered, so a short write shows in write()'s result instead of vanishing in commit().
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -40,10 +46,7 @@ std::optional<QString> write(const QString &path, QByteArrayView bytes, FolderSy
         QString reason = file.error() != QFileDevice::NoError ? file.errorString()
                                                               : systemError(error ? error : EIO);
         file.cancelWriting();
-        return QStringLiteral("wrote %1 of %2 bytes: %3")
-            .arg(qMax<qint64>(written, 0))
-            .arg(bytes.size())
-            .arg(reason);
+        return reason;
     }
     if (!file.commit()) {
         return file.errorString();

@@ -15,7 +15,9 @@ enum class FolderSync {
 };
 
 // Writes bytes to a temporary file beside path, syncs it, renames it over path and syncs the
-// folder. Returns the reason on failure, leaving any previous file untouched.
+// folder. Returns the reason on failure, in the system's words ("No space left on device"), leaving
+// any previous file untouched. Only an absent path or a regular file (also behind links, which
+// stay) is replaced.
 [[nodiscard]] std::optional<QString> write(
     const QString &path, QByteArrayView bytes, FolderSync folderSync = FolderSync::Now);
 

@@ -24,6 +24,8 @@ QString damagedManifestPath(const QString &root)
     return root + QStringLiteral("/manifest.json.bak");
 }
 
+QString lockPath(const QString &root) { return root + QStringLiteral("/.lock"); }
+
 QString notesFolder(const QString &root) { return root + QStringLiteral("/notes"); }
 
 QString trashFolder(const QString &root) { return root + QStringLiteral("/trash"); }

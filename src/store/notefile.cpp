@@ -1,8 +1,7 @@
 #include "store/notefile.h"
 
+#include "store/boundedfile.h"
 #include "store/tabid.h"
-
-#include <QFile>
 
 namespace NoteFile {
 
@@ -19,28 +18,30 @@ std::optional<QUuid> idFromFileName(const QString &fileName)
 std::optional<QString> readText(const QString &path)
 {
     QByteArray scratch;
-    return readText(path, scratch);
+    Contents contents = read(path, scratch);
+    return contents.status == Status::Text ? std::optional(std::move(contents.text)) : std::nullopt;
 }
 
-std::optional<QString> readText(const QString &path, QByteArray &scratch)
+Contents read(const QString &path, QByteArray &scratch)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        return std::nullopt;
+    switch (BoundedFile::read(path, maximumBytes, scratch)) {
+    case BoundedFile::Outcome::Read:
+        break;
+    case BoundedFile::Outcome::Missing:
+        return { Status::Missing, {} };
+    case BoundedFile::Outcome::NotRegular:
+        return { Status::Special, {} };
+    case BoundedFile::Outcome::TooLarge:
+    case BoundedFile::Outcome::Failed:
+        return { Status::Unreadable, {} };
     }
-    const qint64 size = file.size();
-    scratch.resize(size);
-    if (file.read(scratch.data(), size) != size) {
-        return std::nullopt;
-    }
-    const QByteArrayView bytes(scratch.constData(), size);
     // A leading byte-order mark, as some editors write, marks the encoding and is dropped.
-    QString text = QString::fromUtf8(bytes);
+    QString text = QString::fromUtf8(scratch);
     // Invalid bytes decode to U+FFFD, so only a text holding one needs the slower strict check.
-    if (text.contains(QChar::ReplacementCharacter) && !bytes.isValidUtf8()) {
-        return std::nullopt;
+    if (text.contains(QChar::ReplacementCharacter) && !scratch.isValidUtf8()) {
+        return { Status::Unreadable, {} };
     }
-    return text;
+    return { Status::Text, std::move(text) };
 }
 
 } // namespace NoteFile

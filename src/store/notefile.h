@@ -10,14 +10,30 @@
 namespace NoteFile {
 
 inline constexpr QLatin1StringView suffix { ".txt" };
+// A larger file is no note typed here: it is not read, and it counts as unreadable.
+inline constexpr qint64 maximumBytes = 32 * 1024 * 1024;
+
+enum class Status {
+    Text,
+    Missing,
+    // Not UTF-8, larger than maximumBytes or failing to read: someone's data, kept as it is.
+    Unreadable,
+    // A FIFO, device or socket, or a link to one: never read, written or removed.
+    Special,
+};
+
+struct Contents {
+    Status status = Status::Missing;
+    QString text;
+};
 
 [[nodiscard]] QString fileName(const QUuid &id);
 // The identifier a note file's name stands for, if it is one.
 [[nodiscard]] std::optional<QUuid> idFromFileName(const QString &fileName);
-// The file's text; nothing when it is missing, unreadable or not valid UTF-8.
+// The file's text; nothing when it is missing, special, unreadable or not valid UTF-8.
 [[nodiscard]] std::optional<QString> readText(const QString &path);
-// The same, reading through scratch, which a caller reading many files reuses so that the raw
-// bytes cost no allocation per file.
-[[nodiscard]] std::optional<QString> readText(const QString &path, QByteArray &scratch);
+// What the file holds, read through scratch, which a caller reading many files reuses so that
+// the raw bytes cost no allocation per file.
+[[nodiscard]] Contents read(const QString &path, QByteArray &scratch);
 
 } // namespace NoteFile

@@ -1,5 +1,6 @@
 #include "store/noteloader.h"
 
+#include "store/boundedfile.h"
 #include "store/datadirectory.h"
 #include "store/manifest.h"
 #include "store/notefile.h"
@@ -14,33 +15,43 @@ namespace {
 
     constexpr int defaultTabCount = 8;
 
-    std::optional<QByteArray> readWhole(const QString &path)
+    // Far above any manifest of real tabs (about 60 bytes each); a larger one counts as damaged.
+    constexpr qint64 maximumManifestBytes = 8 * 1024 * 1024;
+
+    enum class ManifestFile { Read, Missing, Damaged };
+
+    ManifestFile readManifest(const QString &path, QByteArray &bytes)
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            return std::nullopt;
+        switch (BoundedFile::read(path, maximumManifestBytes, bytes)) {
+        case BoundedFile::Outcome::Read:
+            return ManifestFile::Read;
+        case BoundedFile::Outcome::Missing:
+            return ManifestFile::Missing;
+        case BoundedFile::Outcome::NotRegular:
+        case BoundedFile::Outcome::TooLarge:
+        case BoundedFile::Outcome::Failed:
+            break;
         }
-        QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            return std::nullopt;
-        }
-        return bytes;
+        return ManifestFile::Damaged;
     }
 
     void loadTexts(const QString &root, StoreContents &contents)
     {
-        contents.texts.reserve(contents.tabIDs.size());
         QByteArray scratch;
         for (const QUuid &id : std::as_const(contents.tabIDs)) {
             const QString path = DataDirectory::notePath(root, id);
-            std::optional<QString> text = NoteFile::readText(path, scratch);
-            if (!text && QFile::exists(path)) {
+            NoteFile::Contents note = NoteFile::read(path, scratch);
+            if (note.status == NoteFile::Status::Unreadable) {
                 qWarning("Tovanel: %s is not UTF-8 text; the note shows as empty and the file is "
                          "kept",
                     qUtf8Printable(path));
                 contents.unreadableNotes.insert(id);
+            } else if (note.status == NoteFile::Status::Special) {
+                qWarning("Tovanel: %s is not a regular file; the note shows as empty and the file "
+                         "is left alone",
+                    qUtf8Printable(path));
             }
-            contents.texts.insert(id, text ? std::move(*text) : QString());
+            contents.texts.insert(id, std::move(note.text));
         }
     }
 
@@ -143,23 +154,24 @@ namespace {
 Loaded load(const QString &root)
 {
     const QString manifestPath = DataDirectory::manifestPath(root);
-    const std::optional<QByteArray> bytes = readWhole(manifestPath);
+    QByteArray bytes;
+    const ManifestFile file = readManifest(manifestPath, bytes);
     bool decoded = false;
-    if (bytes) {
-        if (const std::optional<Manifest> manifest = ManifestCodec::decodeCurrent(*bytes)) {
+    if (file == ManifestFile::Read) {
+        if (const std::optional<Manifest> manifest = ManifestCodec::decodeCurrent(bytes)) {
             decoded = true;
             if (!manifest->tabs.isEmpty()) {
                 return { fromCurrent(root, *manifest), false };
             }
         } else if (const std::optional<LegacyManifest> legacy
-            = ManifestCodec::decodeLegacy(*bytes)) {
+            = ManifestCodec::decodeLegacy(bytes)) {
             decoded = true;
             if (!legacy->tabs.isEmpty()) {
                 return { fromLegacy(root, *legacy), true };
             }
         }
     }
-    const bool damaged = !decoded && QFile::exists(manifestPath);
+    const bool damaged = !decoded && file != ManifestFile::Missing;
     return { freshStart(root, damaged), true };
 }
 

@@ -12,7 +12,7 @@ void StoreContents::appendTab(const QUuid &id, const QString &text)
     colorIndices.insert(id, color);
 }
 
-qint64 nextFreeColorIndex(const QHash<QUuid, qint64> &colorIndices)
+qint64 nextFreeColorIndex(const QMap<QUuid, qint64> &colorIndices)
 {
     std::array<int, Palette::swatchCount> counts {};
     for (const qint64 color : colorIndices) {

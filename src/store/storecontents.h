@@ -1,26 +1,28 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
-#include <QSet>
+#include <QMap>
 #include <QString>
 #include <QUuid>
 
-// The tabs and their attributes, as the store holds them and the loader builds them.
+#include <set>
+
+// The tabs and their attributes, as the store holds them and the loader builds them. Keyed by
+// ordered maps: identifiers come from files anyone can write, and QUuid's hash is easy to collide.
 struct StoreContents {
     QList<QUuid> tabIDs;
     QUuid activeTabID;
-    QHash<QUuid, QString> texts;
-    QHash<QUuid, qint64> colorIndices;
-    QHash<QUuid, double> textSizes;
-    QHash<QUuid, qint64> paperIndices;
+    QMap<QUuid, QString> texts;
+    QMap<QUuid, qint64> colorIndices;
+    QMap<QUuid, double> textSizes;
+    QMap<QUuid, qint64> paperIndices;
     // Tabs whose note file exists but did not read as text. They show as empty; the file is
     // someone's data, so it is set aside before anything replaces or removes it.
-    QSet<QUuid> unreadableNotes;
+    std::set<QUuid> unreadableNotes;
 
     // Appends a tab with the colour that the fewest tabs use.
     void appendTab(const QUuid &id, const QString &text = {});
 };
 
 // The lowest colour index among those used by the fewest tabs, indices counted modulo 48.
-[[nodiscard]] qint64 nextFreeColorIndex(const QHash<QUuid, qint64> &colorIndices);
+[[nodiscard]] qint64 nextFreeColorIndex(const QMap<QUuid, qint64> &colorIndices);

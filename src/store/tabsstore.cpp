@@ -1,13 +1,17 @@
 #include "store/tabsstore.h"
 
+#include "store/archivetarget.h"
 #include "store/atomicfile.h"
+#include "store/boundedfile.h"
 #include "store/datadirectory.h"
 #include "store/manifest.h"
 #include "store/notearchive.h"
 #include "store/noteloader.h"
 #include "store/notetext.h"
 #include "store/palette.h"
+#include "store/staletemporaries.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -30,9 +34,18 @@ TabsStore::TabsStore(const QString &directory, QObject *parent)
     m_autosave.setInterval(autosaveDelayMs);
     m_autosave.setTimerType(Qt::PreciseTimer);
     connect(&m_autosave, &QTimer::timeout, this, &TabsStore::flush);
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(saveRetryIntervalMs);
+    connect(&m_retry, &QTimer::timeout, this, &TabsStore::flush);
 
+    const QDateTime start = QDateTime::currentDateTimeUtc();
     QDir().mkpath(DataDirectory::notesFolder(m_rootDirectory));
     QDir().mkpath(DataDirectory::trashFolder(m_rootDirectory));
+    // A process killed in the middle of a write leaves its temporary copy behind.
+    for (const QString &folder : { m_rootDirectory, DataDirectory::notesFolder(m_rootDirectory),
+             DataDirectory::trashFolder(m_rootDirectory) }) {
+        StaleTemporaries::remove(folder, start);
+    }
     NoteLoader::Loaded loaded = NoteLoader::load(m_rootDirectory);
     m_state = std::move(loaded.contents);
     if (loaded.manifestOutdated) {
@@ -50,6 +63,7 @@ TabsStore::~TabsStore()
 
 void TabsStore::announce(Changes changes, const std::optional<QUuid> &textOf)
 {
+    const bool saveStatusChanged = refreshSaveStatus();
     if (changes & Change::TabIDs) {
         Q_EMIT tabIDsChanged();
     }
@@ -74,6 +88,49 @@ void TabsStore::announce(Changes changes, const std::optional<QUuid> &textOf)
     if (changes & Change::EditorFocusRequests) {
         Q_EMIT editorFocusRequestsChanged();
     }
+    if (saveStatusChanged) {
+        Q_EMIT saveFailureChanged();
+    }
+}
+
+bool TabsStore::refreshSaveStatus()
+{
+    // Retried while there is something a flush would write again: a dirty note or the manifest.
+    const bool retry = !m_failures.isEmpty()
+        && (!m_dirtyNoteIDs.empty()
+            || m_failures.contains(DataDirectory::manifestPath(m_rootDirectory)));
+    if (!retry) {
+        m_retry.stop();
+    } else if (!m_retry.isActive()) {
+        m_retry.start();
+    }
+    const QString failure = m_failures.latestReason();
+    if (failure == m_saveFailure) {
+        return false;
+    }
+    m_saveFailure = failure;
+    return true;
+}
+
+void TabsStore::setRescuedFile(const QString &path)
+{
+    if (path == m_rescuedFile) {
+        return;
+    }
+    m_rescuedFile = path;
+    Q_EMIT rescuedFileChanged();
+}
+
+QList<QUuid> TabsStore::unsavedTabIDs() const
+{
+    const bool manifestSaved = !m_failures.contains(DataDirectory::manifestPath(m_rootDirectory));
+    QList<QUuid> unsaved;
+    for (const QUuid &id : m_state.tabIDs) {
+        if (m_dirtyNoteIDs.contains(id) || (!manifestSaved && hasContent(id))) {
+            unsaved.append(id);
+        }
+    }
+    return unsaved;
 }
 
 void TabsStore::newTab()
@@ -89,7 +146,7 @@ void TabsStore::newTab()
         Change::EditorFocusRequests });
 }
 
-void TabsStore::close(const QUuid &id)
+void TabsStore::close(QUuid id)
 {
     const qsizetype position = m_state.tabIDs.indexOf(id);
     if (position < 0) {
@@ -97,30 +154,36 @@ void TabsStore::close(const QUuid &id)
     }
     if (m_state.tabIDs.size() == 1) {
         // The tab keeps its identifier, so its text is archived under a fresh one that a later
-        // close of this tab cannot replace.
+        // close of this tab cannot replace. Text that reaches no archive file stays in the tab.
         const QString previous = m_state.texts.value(id);
-        if (!NoteText::isBlank(previous)) {
-            (void)writeToTrash(QUuid::createUuid(), previous);
+        if (!NoteText::isBlank(previous) && !writeToTrash(id, previous, ArchiveName::Fresh)) {
+            announce({});
+            return;
         }
         m_state.texts.insert(id, QString());
         m_dirtyNoteIDs.insert(id);
         scheduleAutosave();
-        if (!previous.isEmpty()) {
-            announce(Change::Texts, id);
-        }
+        announce(previous.isEmpty() ? Changes() : Changes(Change::Texts),
+            previous.isEmpty() ? std::nullopt : std::optional(id));
         return;
     }
-    const bool written = flushNote(id, AtomicFile::FolderSync::Now);
-    moveNoteToTrash(id, written);
+    // A note that is not dirty is on disk as it stands, even when writing it again fails.
+    const bool written = flushNote(id, AtomicFile::FolderSync::Now)
+        || (!m_dirtyNoteIDs.contains(id) && !m_state.unreadableNotes.contains(id));
+    if (!moveNoteToTrash(id, written)) {
+        announce({});
+        return;
+    }
     Changes changes { Change::TabIDs, Change::Texts, Change::ColorIndices };
     m_state.tabIDs.removeAt(position);
     m_state.texts.remove(id);
     m_state.colorIndices.remove(id);
     changes.setFlag(Change::TextSizes, m_state.textSizes.remove(id));
     changes.setFlag(Change::PaperIndices, m_state.paperIndices.remove(id));
-    m_dirtyNoteIDs.remove(id);
-    m_state.unreadableNotes.remove(id);
-    m_reportedWriteFailures.remove(DataDirectory::notePath(m_rootDirectory, id));
+    m_dirtyNoteIDs.erase(id);
+    m_state.unreadableNotes.erase(id);
+    m_failures.clear(DataDirectory::notePath(m_rootDirectory, id));
+    m_failures.clear(DataDirectory::trashPath(m_rootDirectory, id));
     if (m_state.activeTabID == id) {
         m_state.activeTabID = m_state.tabIDs.at(qMin(position, m_state.tabIDs.size() - 1));
         changes |= Change::ActiveTabID;
@@ -174,9 +237,8 @@ void TabsStore::setActiveText(const QString &text)
     stored = text;
     m_dirtyNoteIDs.insert(id);
     scheduleAutosave();
-    if (changed) {
-        announce(Change::Texts, id);
-    }
+    announce(
+        changed ? Changes(Change::Texts) : Changes(), changed ? std::optional(id) : std::nullopt);
 }
 
 void TabsStore::replaceInActiveText(
@@ -284,6 +346,7 @@ void TabsStore::flush()
         AtomicFile::syncFolder(DataDirectory::notesFolder(m_rootDirectory));
     }
     persistManifest();
+    announce({});
     Q_EMIT flushed();
 }
 
@@ -298,7 +361,12 @@ bool TabsStore::flushNote(const QUuid &id, AtomicFile::FolderSync folderSync)
     if (!setAsideUnreadableNote(id)) {
         return false;
     }
-    return writeFile(DataDirectory::notePath(m_rootDirectory, id), text->toUtf8(), folderSync);
+    if (!writeFile(DataDirectory::notePath(m_rootDirectory, id), text->toUtf8(), folderSync)) {
+        return false;
+    }
+    // The text of a tab that could not be closed is on disk now, in its note file.
+    m_failures.clear(DataDirectory::trashPath(m_rootDirectory, id));
+    return true;
 }
 
 void TabsStore::persistManifest()
@@ -323,60 +391,75 @@ bool TabsStore::setAsideUnreadableNote(const QUuid &id)
     const QString source = DataDirectory::notePath(m_rootDirectory, id);
     // A fresh name, so no later close can replace it; the archive does not list it.
     const QString target = DataDirectory::trashPath(m_rootDirectory, QUuid::createUuid());
-    if (QFile::exists(source) && !QFile::rename(source, target)) {
-        qWarning("Tovanel: could not set aside %s; it is left as it is", qUtf8Printable(source));
+    QFile file(source);
+    if (file.exists() && !file.rename(target)) {
+        if (m_failures.record(source, file.errorString())) {
+            qWarning(
+                "Tovanel: could not set aside %s; it is left as it is", qUtf8Printable(source));
+        }
         return false;
     }
     qWarning("Tovanel: the unreadable note file %s is kept as %s", qUtf8Printable(source),
         qUtf8Printable(target));
-    m_state.unreadableNotes.remove(id);
+    m_state.unreadableNotes.erase(id);
     return true;
 }
 
-void TabsStore::moveNoteToTrash(const QUuid &id, bool noteFileIsCurrent)
+bool TabsStore::moveNoteToTrash(const QUuid &id, bool noteFileIsCurrent)
 {
-    if (m_state.unreadableNotes.contains(id)) {
-        // It could not be set aside: leave it where it is rather than lose it.
-        return;
-    }
     const QString source = DataDirectory::notePath(m_rootDirectory, id);
     const QString text = m_state.texts.value(id);
+    // A file that did not read as text, or a special one, is never ours to move or remove.
+    const bool ownFile
+        = !m_state.unreadableNotes.contains(id) && BoundedFile::isReplaceable(source);
     if (NoteText::isBlank(text)) {
-        QFile::remove(source);
-        return;
-    }
-    if (!noteFileIsCurrent) {
-        // The file holds an older text; the archive gets the latest one straight from memory.
-        if (writeToTrash(id, text)) {
+        if (ownFile) {
             QFile::remove(source);
         }
-        return;
-    }
-    if (!QFile::exists(source)) {
-        return;
-    }
-    const QString target = DataDirectory::trashPath(m_rootDirectory, id);
-    QFile::remove(target);
-    // A rename keeps the modification time, which the archive reads as the closing time.
-    QFile::rename(source, target);
-}
-
-bool TabsStore::writeToTrash(const QUuid &name, const QString &text)
-{
-    return writeFile(DataDirectory::trashPath(m_rootDirectory, name), text.toUtf8());
-}
-
-bool TabsStore::writeFile(
-    const QString &path, const QByteArray &bytes, AtomicFile::FolderSync folderSync)
-{
-    const std::optional<QString> failure = AtomicFile::write(path, bytes, folderSync);
-    if (!failure) {
-        m_reportedWriteFailures.remove(path);
         return true;
     }
-    const auto reported = m_reportedWriteFailures.constFind(path);
-    if (reported == m_reportedWriteFailures.constEnd() || *reported != *failure) {
-        m_reportedWriteFailures.insert(path, *failure);
+    if (noteFileIsCurrent && ownFile && QFile::exists(source)) {
+        const QString target = ArchiveTarget::pathFor(
+            DataDirectory::trashFolder(m_rootDirectory), id, text.toUtf8());
+        QFile::remove(target);
+        // A rename keeps the modification time, which the archive reads as the closing time.
+        if (QFile::rename(source, target)) {
+            return true;
+        }
+    }
+    // The file holds an older text or could not be moved: the archive gets the text from memory.
+    if (!writeToTrash(id, text, ArchiveName::Own)) {
+        return false;
+    }
+    if (ownFile) {
+        QFile::remove(source);
+    }
+    return true;
+}
+
+bool TabsStore::writeToTrash(const QUuid &id, const QString &text, ArchiveName name)
+{
+    const QByteArray bytes = text.toUtf8();
+    const QString trash = DataDirectory::trashFolder(m_rootDirectory);
+    const QString path = name == ArchiveName::Fresh
+        ? DataDirectory::trashPath(m_rootDirectory, QUuid::createUuid())
+        : ArchiveTarget::pathFor(trash, id, bytes);
+    // Failures are kept under the note's own archive name, whichever name the copy gets.
+    return writeFile(
+        path, bytes, AtomicFile::FolderSync::Now, DataDirectory::trashPath(m_rootDirectory, id));
+}
+
+bool TabsStore::writeFile(const QString &path, const QByteArray &bytes,
+    AtomicFile::FolderSync folderSync, const QString &failureKey)
+{
+    const QString key = failureKey.isEmpty() ? path : failureKey;
+    const std::optional<QString> failure = AtomicFile::write(path, bytes, folderSync);
+    if (!failure) {
+        m_failures.clear(key);
+        return true;
+    }
+    // A file that keeps failing is reported once per reason.
+    if (m_failures.record(key, *failure)) {
         qWarning("Tovanel: could not save %s: %s", qUtf8Printable(path), qUtf8Printable(*failure));
     }
     return false;

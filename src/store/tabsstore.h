@@ -4,15 +4,17 @@
 #include "store/atomicfile.h"
 #include "store/storecontents.h"
 
-#include <QHash>
+#include "store/savefailures.h"
+
 #include <QList>
+#include <QMap>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QUuid>
 
 #include <optional>
+#include <set>
 
 // The open notes, one per tab: their order, the active tab, each note's text and look, and
 // the data directory they live in. Created once at start; every view reads it and every editing
@@ -25,23 +27,30 @@
 // after the whole operation has updated the state (so tabIDs, activeTabID and the maps agree when
 // a slot runs). editorFocusRequestsChanged fires on every request. Operations given an identifier
 // that is not a tab, or an index out of range, do nothing and emit nothing.
+//
+// Saving can fail (a full or read-only disk, no descriptors left, a special file in the way):
+// saveFailure then says why, in the system's words, a retry runs every few seconds while unsaved
+// text remains, and closing a tab whose text cannot reach any file leaves the tab open.
 class TabsStore final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<QUuid> tabIDs READ tabIDs NOTIFY tabIDsChanged)
     Q_PROPERTY(QUuid activeTabID READ activeTabID NOTIFY activeTabIDChanged)
-    Q_PROPERTY(QHash<QUuid, QString> texts READ texts NOTIFY textsChanged)
-    Q_PROPERTY(QHash<QUuid, qint64> colorIndices READ colorIndices NOTIFY colorIndicesChanged)
-    Q_PROPERTY(QHash<QUuid, double> textSizes READ textSizes NOTIFY textSizesChanged)
-    Q_PROPERTY(QHash<QUuid, qint64> paperIndices READ paperIndices NOTIFY paperIndicesChanged)
+    Q_PROPERTY(QMap<QUuid, QString> texts READ texts NOTIFY textsChanged)
+    Q_PROPERTY(QMap<QUuid, qint64> colorIndices READ colorIndices NOTIFY colorIndicesChanged)
+    Q_PROPERTY(QMap<QUuid, double> textSizes READ textSizes NOTIFY textSizesChanged)
+    Q_PROPERTY(QMap<QUuid, qint64> paperIndices READ paperIndices NOTIFY paperIndicesChanged)
     Q_PROPERTY(
         qint64 editorFocusRequests READ editorFocusRequests NOTIFY editorFocusRequestsChanged)
     Q_PROPERTY(QString activeText READ activeText WRITE setActiveText)
+    Q_PROPERTY(QString saveFailure READ saveFailure NOTIFY saveFailureChanged)
+    Q_PROPERTY(QString rescuedFile READ rescuedFile WRITE setRescuedFile NOTIFY rescuedFileChanged)
 
 public:
     static constexpr double defaultTextSize = 15;
     static constexpr double minimumTextSize = 10;
     static constexpr double maximumTextSize = 28;
     static constexpr int autosaveDelayMs = 500;
+    static constexpr int saveRetryIntervalMs = 3000;
 
     // Uses TOVANEL_DATA_DIR when set and not empty, else ~/.local/share/Tovanel.
     explicit TabsStore(QObject *parent = nullptr);
@@ -51,17 +60,29 @@ public:
 
     const QList<QUuid> &tabIDs() const { return m_state.tabIDs; }
     QUuid activeTabID() const { return m_state.activeTabID; }
-    const QHash<QUuid, QString> &texts() const { return m_state.texts; }
-    const QHash<QUuid, qint64> &colorIndices() const { return m_state.colorIndices; }
-    const QHash<QUuid, double> &textSizes() const { return m_state.textSizes; }
-    const QHash<QUuid, qint64> &paperIndices() const { return m_state.paperIndices; }
+    const QMap<QUuid, QString> &texts() const { return m_state.texts; }
+    const QMap<QUuid, qint64> &colorIndices() const { return m_state.colorIndices; }
+    const QMap<QUuid, double> &textSizes() const { return m_state.textSizes; }
+    const QMap<QUuid, qint64> &paperIndices() const { return m_state.paperIndices; }
     qint64 editorFocusRequests() const { return m_editorFocusRequests; }
     QString rootDirectory() const { return m_rootDirectory; }
+    // Why the last save that still fails failed ("No space left on device"); empty when every
+    // note and the manifest are on disk.
+    QString saveFailure() const { return m_saveFailure; }
+    // The tabs whose text is on no disk: notes that failed to save, and every note with content
+    // while the manifest that lists them cannot be written.
+    [[nodiscard]] QList<QUuid> unsavedTabIDs() const;
+    // A rescue copy of notes an earlier run could not save (RescueCopy), for the note window to
+    // point at until the user dismisses it (an empty path); the shell sets it at start.
+    QString rescuedFile() const { return m_rescuedFile; }
+    void setRescuedFile(const QString &path);
 
     // Appends an empty tab, makes it active and asks for editor focus.
     void newTab();
-    // Archives the tab's text and removes it; the only tab is emptied instead.
-    void close(const QUuid &id);
+    // Archives the tab's text and removes it; the only tab is emptied instead. When the text can
+    // be written to no file, the tab stays as it is. Takes the identifier by value: the caller's
+    // may live in tabIDs(), which this changes.
+    void close(QUuid id);
     void selectTab(qsizetype index);
     void select(const QUuid &id);
     // Moves the tab to position (clamped into the strip); the active tab stays.
@@ -109,6 +130,9 @@ Q_SIGNALS:
     void textSizesChanged();
     void paperIndicesChanged();
     void editorFocusRequestsChanged();
+    // After the signals of the operation whose writes changed it.
+    void saveFailureChanged();
+    void rescuedFileChanged();
     // A flush has written (or tried to write) the dirty notes and the manifest.
     void flushed();
 
@@ -123,8 +147,10 @@ private:
         EditorFocusRequests = 0x40,
     };
     Q_DECLARE_FLAGS(Changes, Change)
-    // Emits the signals of one completed operation; textOf names the tab whose text changed.
+    // Emits the signals of one completed operation; textOf names the tab whose text changed. Also
+    // brings saveFailure and the retry up to date with the operation's writes.
     void announce(Changes changes, const std::optional<QUuid> &textOf = std::nullopt);
+    [[nodiscard]] bool refreshSaveStatus();
 
     void scheduleAutosave();
     [[nodiscard]] bool flushNote(const QUuid &id, AtomicFile::FolderSync folderSync);
@@ -132,16 +158,24 @@ private:
     // Moves a note file that did not read as text into the trash folder, unchanged, before it is
     // first replaced; false when it could not be moved and so must not be replaced.
     [[nodiscard]] bool setAsideUnreadableNote(const QUuid &id);
-    void moveNoteToTrash(const QUuid &id, bool noteFileIsCurrent);
-    [[nodiscard]] bool writeToTrash(const QUuid &name, const QString &text);
+    // False when the note's text made it into no archive file, so the tab must stay.
+    [[nodiscard]] bool moveNoteToTrash(const QUuid &id, bool noteFileIsCurrent);
+    // Own: the note's name unless another text holds it (ArchiveTarget); Fresh: a new name.
+    enum class ArchiveName { Own, Fresh };
+    [[nodiscard]] bool writeToTrash(const QUuid &id, const QString &text, ArchiveName name);
+    // Failures are kept under failureKey when given, else under path.
     [[nodiscard]] bool writeFile(const QString &path, const QByteArray &bytes,
-        AtomicFile::FolderSync folderSync = AtomicFile::FolderSync::Now);
+        AtomicFile::FolderSync folderSync = AtomicFile::FolderSync::Now,
+        const QString &failureKey = {});
 
     StoreContents m_state;
-    QSet<QUuid> m_dirtyNoteIDs;
+    // Ordered, like the maps of m_state: crafted identifiers cost what random ones do.
+    std::set<QUuid> m_dirtyNoteIDs;
     QTimer m_autosave;
+    QTimer m_retry;
     QString m_rootDirectory;
     qint64 m_editorFocusRequests = 0;
-    // The last failure reported per file, so a file that keeps failing is reported once per reason.
-    QHash<QString, QString> m_reportedWriteFailures;
+    SaveFailures m_failures;
+    QString m_saveFailure;
+    QString m_rescuedFile;
 };

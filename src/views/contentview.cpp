@@ -8,6 +8,7 @@
 #include "views/noteeditor.h"
 #include "views/paperpickerview.h"
 #include "views/roundedwindow.h"
+#include "views/savefailurebar.h"
 #include "views/tabbarview.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ ContentView::ContentView(
     layout->setContentsMargins({});
     layout->setSpacing(0);
     layout->addWidget(m_tabBar);
+    layout->addWidget(new SaveFailureBar(models.store, this));
     layout->addWidget(m_editor, 1);
     layout->addWidget(m_bottomBar);
     m_bottomBar->setCornerRadius(presentation == Presentation::Detached ? detachedCornerRadius : 0);

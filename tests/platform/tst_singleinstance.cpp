@@ -201,22 +201,33 @@ private Q_SLOTS:
         QCOMPARE(result.get(), ForwardResult::Delivered);
     }
 
-    void fallsBackToAPrivateTemporaryFolder_data()
+    void fallsBackToAPrivateFolderInTheCache_data()
     {
         QTest::addColumn<bool>("runtimeSet");
-        QTest::newRow("unset") << false;
-        QTest::newRow("open to others") << true;
+        QTest::addColumn<bool>("temporaryNameTaken");
+        QTest::newRow("unset") << false << false;
+        QTest::newRow("open to others") << true << false;
+        // Anyone can create a folder in /tmp first; nobody else can in the user's cache.
+        QTest::newRow("temporary name taken by another user") << false << true;
     }
 
-    void fallsBackToAPrivateTemporaryFolder()
+    void fallsBackToAPrivateFolderInTheCache()
     {
         QFETCH(bool, runtimeSet);
+        QFETCH(bool, temporaryNameTaken);
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
         const QByteArray tmp = qgetenv("TMPDIR");
+        const QByteArray cache = qgetenv("XDG_CACHE_HOME");
         const QString shared = m_temp->filePath("shared");
         QVERIFY(QDir().mkpath(shared));
         QVERIFY(QFile::setPermissions(shared, QFileDevice::Permissions(0x7777)));
+        if (temporaryNameTaken) {
+            const QString taken = m_temp->filePath(QStringLiteral("tovanel-%1").arg(::geteuid()));
+            QVERIFY(QDir().mkpath(taken));
+            QVERIFY(QFile::setPermissions(taken, QFileDevice::Permissions(0x7777)));
+        }
         qputenv("TMPDIR", QFile::encodeName(m_temp->path()));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_temp->filePath("cache")));
         if (runtimeSet) {
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared));
         } else {
@@ -225,7 +236,12 @@ private Q_SLOTS:
         const std::optional<QString> folder = privateRuntimeDirectory();
         qputenv("XDG_RUNTIME_DIR", runtime);
         qputenv("TMPDIR", tmp);
-        QCOMPARE(folder, m_temp->filePath(QStringLiteral("tovanel-%1").arg(::geteuid())));
+        qputenv("XDG_CACHE_HOME", cache);
+        QVERIFY(folder);
+        QCOMPARE(*folder, m_temp->filePath("cache/Tovanel/runtime"));
+        struct stat info { };
+        QCOMPARE(::stat(QFile::encodeName(*folder), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0700U);
     }
 
 private:

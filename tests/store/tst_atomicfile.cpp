@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace StoreTest;
 
 class TestAtomicFile : public QObject {
@@ -39,7 +42,7 @@ void TestAtomicFile::shortWriteKeepsPreviousFile()
         failure = AtomicFile::write(path, QByteArray(100000, 'x'));
     }
     QVERIFY(failure);
-    QVERIFY2(failure->contains("4096 of 100000"), qPrintable(*failure));
+    QCOMPARE(*failure, QString::fromLocal8Bit(std::strerror(EFBIG)));
     QCOMPARE(readBytes(path), QByteArray("previous"));
     QCOMPARE(filesIn(dir.path()), QStringList { "note.txt" });
 }

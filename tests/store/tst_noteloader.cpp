@@ -54,6 +54,7 @@ private Q_SLOTS:
     void damagedManifestKeptAndNotesAdopted();
     void duplicateTabsLoadOnce();
     void thousandsOfTabsLoad();
+    void identifiersCraftedToCollideLoad();
     void dataDirectoryFromEnvironment();
 
 private:
@@ -286,6 +287,26 @@ void TestNoteLoader::thousandsOfTabsLoad()
     TabsStore store(root());
     QCOMPARE(store.tabIDs().size(), 5000);
     QCOMPARE(store.colorIndex(store.tabIDs().last()), 4999);
+}
+
+// Identifiers that all fall into one bucket of QUuid's hash, as a hostile manifest could hold;
+// bench_store times them against random ones.
+void TestNoteLoader::identifiersCraftedToCollideLoad()
+{
+    constexpr uint count = 20000;
+    Manifest manifest;
+    for (uint i = 0; i < count; ++i) {
+        const QUuid id(
+            i, 0, 0, uchar(i >> 24), uchar(i >> 16), uchar(i >> 8), uchar(i), 0, 0, 0, 0);
+        QCOMPARE(qHash(id), qHash(QUuid(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)));
+        manifest.tabs.append({ id, i, {}, {} });
+    }
+    manifest.active = manifest.tabs.last().id;
+    writeManifest(root(), manifest);
+    TabsStore store(root());
+    QCOMPARE(store.tabIDs().size(), count);
+    QCOMPARE(store.activeTabID(), manifest.tabs.last().id);
+    QCOMPARE(store.colorIndex(manifest.tabs.at(12345).id), 12345);
 }
 
 void TestNoteLoader::dataDirectoryFromEnvironment()

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void closeChoosesNextActive_data();
     void closeChoosesNextActive();
     void closeArchivesTextOrDeletesBlankNote();
+    void closeTakesItsIdentifierByValue();
     void closingOnlyTabArchivesUnderFreshIdentifier();
     void operationsOnUnknownTabsDoNothing();
     void selectWritesManifestEvenWhenAlreadyActive();
@@ -203,13 +204,33 @@ void TestTabsStore::closeArchivesTextOrDeletesBlankNote()
     const QString staleTrash = DataDirectory::trashPath(root(), kept);
     writeBytes(staleTrash, "older copy");
 
+    // An archive file of the same name is never replaced by a different text.
     store.close(kept);
-    QCOMPARE(readBytes(staleTrash), QByteArray("latest words"));
+    QCOMPARE(readBytes(staleTrash), QByteArray("older copy"));
     QVERIFY(!QFile::exists(noteFile(kept)));
 
     store.close(blank);
     QVERIFY(!QFile::exists(noteFile(blank)));
-    QCOMPARE(filesIn(trashFolder()), QStringList { NoteFile::fileName(kept) });
+    QStringList archived = filesIn(trashFolder());
+    QCOMPARE(archived.size(), 2);
+    archived.removeOne(NoteFile::fileName(kept));
+    QCOMPARE(readBytes(QDir(trashFolder()).filePath(archived.first())), "latest words");
+}
+
+// The caller's identifier may be an element of tabIDs(), which the close shifts.
+void TestTabsStore::closeTakesItsIdentifierByValue()
+{
+    writeManifest(root(), manifestWithColors({ 0, 1, 2 }));
+    TabsStore store(root());
+    const QList<QUuid> ids = store.tabIDs();
+    store.close(store.tabIDs().first());
+    QCOMPARE(store.tabIDs(), ids.sliced(1));
+    for (const QUuid &id : ids.sliced(1)) {
+        QVERIFY(store.texts().contains(id));
+        QVERIFY(store.colorIndices().contains(id));
+    }
+    QCOMPARE(store.texts().size(), 2);
+    QCOMPARE(store.colorIndex(ids.at(1)), 1);
 }
 
 void TestTabsStore::closingOnlyTabArchivesUnderFreshIdentifier()

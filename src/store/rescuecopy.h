@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <optional>
+
+// Where the notes go when the run must end while they cannot be saved (SIGTERM, logout, --quit,
+// or the user's "quit anyway"): one plain text file, in a private folder on another filesystem
+// than the data folder that survives a logout and a reboot where there is one. The next start
+// points at it; what to do with it is the user's choice.
+namespace RescueCopy {
+
+struct Note {
+    QUuid id;
+    QString title;
+    QString text;
+};
+
+// In the order they are tried: /var/tmp/tovanel-<user>, the cache's Tovanel/rescue and
+// <tmp>/tovanel-<user>, those on another filesystem than the data folder first, then the runtime
+// folder, which is cleared at logout.
+[[nodiscard]] QStringList candidateFolders(const QString &dataDirectory);
+
+// Writes the notes into a new file "rescue-<date>-<time>-<pid>.txt" in the first folder that is
+// this user's alone (created 0700 when missing) and takes the whole file. Its path, or nothing.
+[[nodiscard]] std::optional<QString> write(const QStringList &folders, const QString &dataDirectory,
+    const QList<Note> &notes, const QString &reason);
+
+// The rescue files of earlier runs in those folders, newest first.
+[[nodiscard]] QStringList existing(const QStringList &folders);
+
+} // namespace RescueCopy

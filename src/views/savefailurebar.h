@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QToolButton;
+class TabsStore;
+
+// What the bar says: a save that fails now comes first ("Can't save notes: <reason>"); else a
+// rescue copy an earlier run left, which the user may dismiss; else nothing, and the bar hides.
+struct SaveStatusNotice {
+    QString text;
+    bool dismissable = false;
+    friend bool operator==(const SaveStatusNotice &, const SaveStatusNotice &) = default;
+};
+[[nodiscard]] std::optional<SaveStatusNotice> saveStatusNotice(
+    const QString &saveFailure, const QString &rescuedFile);
+
+// A slim band over the editor, in both presentations, while notes cannot be saved or a rescue
+// copy waits for the user. It follows the store's saveFailure and rescuedFile; dismissing the
+// rescue notice clears rescuedFile.
+class SaveFailureBar final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int barHeight = 28;
+
+    explicit SaveFailureBar(TabsStore &store, QWidget *parent = nullptr);
+
+    [[nodiscard]] QString text() const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void refresh();
+    void elideText();
+
+    TabsStore &m_store;
+    QString m_text;
+    QLabel *m_label;
+    QToolButton *m_dismiss;
+};

@@ -1,0 +1,123 @@
+#include "faultdriver.h"
+#include "store/datadirectory.h"
+#include "store/manifest.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+enum class Special { Fifo, FifoBehindLink, EndlessDevice, DeviceNode };
+
+// Puts a special file at path; false when this machine cannot make that kind.
+bool makeSpecial(Special kind, const QString &path, const QString &scratch)
+{
+    const QByteArray target = QFile::encodeName(path);
+    switch (kind) {
+    case Special::Fifo:
+        return ::mkfifo(target, 0600) == 0;
+    case Special::FifoBehindLink: {
+        const QByteArray fifo = QFile::encodeName(scratch + "/elsewhere.fifo");
+        return ::mkfifo(fifo, 0600) == 0 && ::symlink(fifo, target) == 0;
+    }
+    case Special::EndlessDevice:
+        return ::symlink("/dev/zero", target) == 0;
+    case Special::DeviceNode: {
+        // A private node of the zero device, behind a link, so nothing shared is at stake.
+        const QByteArray node = QFile::encodeName(scratch + "/zero.node");
+        return ::mknod(node, S_IFCHR | 0600, ::makedev(1, 5)) == 0 && ::symlink(node, target) == 0;
+    }
+    }
+    return false;
+}
+
+QByteArray fileType(const QString &path)
+{
+    struct stat info { };
+    if (::stat(QFile::encodeName(path), &info) != 0) {
+        return "missing";
+    }
+    return S_ISREG(info.st_mode) ? "regular" : S_ISFIFO(info.st_mode) ? "fifo" : "device";
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Special)
+
+// FIFOs, endless devices and device links where the manifest or a note should be: the store
+// neither hangs on them nor fills memory, and never puts a regular file in their place.
+class TestSpecialFiles : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
+
+    void specialManifestStartsFreshWithoutHanging_data() { rows(); }
+    void specialManifestStartsFreshWithoutHanging()
+    {
+        QFETCH(Special, kind);
+        QVERIFY(QDir().mkpath(root()));
+        placeOrSkip(kind, DataDirectory::manifestPath(root()));
+
+        const FaultDriver::Run load = FaultDriver::run({ "load", root() });
+        QVERIFY2(load.finished, "the load hung");
+        QCOMPARE(load.exitCode, 0);
+        QCOMPARE(load.output.trimmed(), QStringLiteral("tabs=8"));
+        // The special file is kept aside as a damaged manifest, and a fresh one replaces it.
+        QCOMPARE(fileType(DataDirectory::manifestPath(root())), "regular");
+        QVERIFY(QFileInfo(DataDirectory::damagedManifestPath(root())).isSymLink()
+            || fileType(DataDirectory::damagedManifestPath(root())) == "fifo");
+    }
+
+    void specialNoteIsLeftAloneAndReported_data() { rows(); }
+    void specialNoteIsLeftAloneAndReported()
+    {
+        QFETCH(Special, kind);
+        Manifest manifest;
+        manifest.tabs = { { QUuid::createUuid(), 0, {}, {} }, { QUuid::createUuid(), 1, {}, {} } };
+        manifest.active = manifest.tabs.first().id;
+        QVERIFY(QDir().mkpath(DataDirectory::notesFolder(root())));
+        QFile file(DataDirectory::manifestPath(root()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ManifestCodec::encode(manifest));
+        file.close();
+        const QString note = DataDirectory::notePath(root(), *manifest.active);
+        placeOrSkip(kind, note);
+        const QByteArray typeBefore = fileType(note);
+
+        const FaultDriver::Run edit = FaultDriver::run({ "edit", root(), "typed into it" });
+        QVERIFY2(edit.finished, "the load or the save hung");
+        QCOMPARE(edit.exitCode, 0);
+        QVERIFY2(edit.output.contains("not a regular file"), qPrintable(edit.output));
+        QCOMPARE(fileType(note), typeBefore);
+    }
+
+private:
+    void rows()
+    {
+        QTest::addColumn<Special>("kind");
+        QTest::newRow("FIFO") << Special::Fifo;
+        QTest::newRow("FIFO behind a link") << Special::FifoBehindLink;
+        QTest::newRow("link to an endless device") << Special::EndlessDevice;
+        QTest::newRow("link to a device node") << Special::DeviceNode;
+    }
+
+    void placeOrSkip(Special kind, const QString &path)
+    {
+        if (!makeSpecial(kind, path, m_dir->path())) {
+            QSKIP("cannot make this kind of file here (mknod needs root)");
+        }
+    }
+
+    QString root() const { return m_dir->filePath("data"); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestSpecialFiles)
+#include "tst_specialfiles.moc"
