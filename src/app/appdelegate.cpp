@@ -113,6 +113,8 @@ void AppDelegate::createStatusItem()
     connect(m_statusItem, &StatusItem::clicked, this, &AppDelegate::toggleUI);
     connect(m_statusItem, &StatusItem::settingsRequested, this, &AppDelegate::showSettingsWindow);
     connect(m_statusItem, &StatusItem::quitRequested, this, &AppDelegate::quit);
+    connect(m_popover.get(), &PopoverWindow::rightPressedOutside, m_statusItem,
+        &StatusItem::rightPressedWhilePanelOpen);
 }
 
 void AppDelegate::observeScreens()

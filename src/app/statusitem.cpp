@@ -1,5 +1,7 @@
 #include "app/statusitem.h"
 
+#include "platform/statusnotifierwatch.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
@@ -46,21 +48,25 @@ QIcon tintedIcon(const QColor &colour)
 StatusItem::StatusItem(QObject *parent)
     : QObject(parent)
     , m_icon(new QSystemTrayIcon(this))
+    , m_hostWatch(new StatusNotifierWatch(this))
 {
     m_icon->setToolTip(QStringLiteral("Tovanel"));
+    // StatusNotifierItem hosts drop the click position; on X11 the pointer is still there.
     connect(m_icon, &QSystemTrayIcon::activated, this,
         [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::Context) {
-                showStatusMenu();
-            } else if (reason == QSystemTrayIcon::Trigger) {
+            if (reason == QSystemTrayIcon::Trigger) {
+                m_lastClick = QCursor::pos();
                 Q_EMIT clicked(anchor());
             }
         });
-    // Drawing the icon and docking it in the tray cost round trips to the X server: a panel shown
-    // at start comes first.
+    connect(m_hostWatch, &StatusNotifierWatch::watcherAppeared, this, &StatusItem::showIcon);
+    // Drawing the icon and docking it in the tray cost round trips to the X server and the bus:
+    // a panel shown at start comes first.
     QTimer::singleShot(0, this, [this] {
+        buildStatusMenu();
         setIconColor(QGuiApplication::palette().color(QPalette::WindowText));
         m_icon->show();
+        m_hostWatch->start();
         waitForTrayHost();
     });
     m_sinceCreation.start();
@@ -102,21 +108,35 @@ void StatusItem::whenPlaced(std::function<void()> action)
     poll->start();
 }
 
-void StatusItem::showStatusMenu()
+void StatusItem::rightPressedWhilePanelOpen(const QPoint &globalPos)
 {
-    auto *menu = new QMenu;
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Settings…"), this, &StatusItem::settingsRequested);
-    menu->addSeparator();
+    const TrayIconArea area { isPlaced() ? m_icon->geometry() : QRect(), m_lastClick };
+    if (m_menu && pressHitsTrayIcon(globalPos, area)) {
+        m_menu->popup(globalPos);
+    }
+}
+
+void StatusItem::buildStatusMenu()
+{
+    m_menu = std::make_unique<QMenu>();
+    m_menu->addAction(QStringLiteral("Settings…"), this, &StatusItem::settingsRequested);
+    m_menu->addSeparator();
     QAction *quit
-        = menu->addAction(QStringLiteral("Quit Tovanel"), this, &StatusItem::quitRequested);
+        = m_menu->addAction(QStringLiteral("Quit Tovanel"), this, &StatusItem::quitRequested);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    menu->popup(QCursor::pos());
+    m_icon->setContextMenu(m_menu.get());
+}
+
+void StatusItem::showIcon()
+{
+    m_icon->hide();
+    m_icon->show();
 }
 
 void StatusItem::waitForTrayHost()
 {
-    // Autostart often runs before the desktop's panel: re-show the icon once a host is there.
+    // Autostart often runs before the desktop's panel: an XEmbed tray says nothing on the bus,
+    // so look for one now and then until it is there.
     if (isTrayAvailable()) {
         return;
     }
@@ -124,8 +144,7 @@ void StatusItem::waitForTrayHost()
     connect(&m_trayWatch, &QTimer::timeout, this, [this] {
         if (isTrayAvailable()) {
             m_trayWatch.stop();
-            m_icon->hide();
-            m_icon->show();
+            showIcon();
         }
     });
     m_trayWatch.start();
