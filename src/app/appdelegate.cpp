@@ -2,6 +2,7 @@
 
 #include "app/appearance.h"
 #include "app/detachedwindow.h"
+#include "app/floatingonmap.h"
 #include "app/mainmenu.h"
 #include "app/panelgeometry.h"
 #include "app/panelpresenter.h"
@@ -96,8 +97,13 @@ void AppDelegate::buildPanels()
         m_store.get(), m_popoverPanel, m_detachedPanel,
         [this] { return m_statusItem ? m_statusItem->anchor() : QRect(); },
         [this] { return rememberedSize(); }, this);
-    // Wayland places a popup only next to a window of its own, never under a tray icon.
-    m_presenter->setPopoverAvailable(QGuiApplication::platformName() != QLatin1String("wayland"));
+    // Wayland places a popup only next to a window of its own, never under a tray icon: the
+    // detached window stands in, floating where the compositor tiles.
+    const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+    m_presenter->setPopoverAvailable(!wayland);
+    if (wayland) {
+        new FloatingOnMap(m_detached.get());
+    }
 }
 
 void AppDelegate::registerGlobalShortcut()
