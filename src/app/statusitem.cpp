@@ -1,6 +1,7 @@
 #include "app/statusitem.h"
 
 #include "platform/statusnotifierwatch.h"
+#include "platform/x11desktop.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -47,9 +48,41 @@ QIcon tintedIcon(const QColor &colour)
 
 StatusItem::StatusItem(QObject *parent)
     : QObject(parent)
-    , m_icon(new QSystemTrayIcon(this))
     , m_hostWatch(new StatusNotifierWatch(this))
 {
+    connect(m_hostWatch, &StatusNotifierWatch::hostAppeared, this, &StatusItem::onTrayHostAppeared);
+    // Drawing the icon and docking it in the tray cost round trips to the X server and the bus:
+    // a panel shown at start comes first.
+    QTimer::singleShot(0, this, [this] {
+        buildStatusMenu();
+        m_hostWatch->start();
+        if (isTrayAvailable()) {
+            createIcon();
+        } else if (QGuiApplication::platformName() == u"xcb") {
+            waitForXEmbedTray();
+        }
+    });
+    m_sinceCreation.start();
+}
+
+StatusItem::~StatusItem() = default;
+
+bool StatusItem::isTrayAvailable()
+{
+    return StatusNotifierWatch::isHostRegistered() || X11Desktop::systemTrayRunning();
+}
+
+void StatusItem::setIconColor(const QColor &colour)
+{
+    m_iconColour = colour;
+    if (m_icon) {
+        m_icon->setIcon(tintedIcon(colour));
+    }
+}
+
+void StatusItem::createIcon()
+{
+    m_icon = new QSystemTrayIcon(this);
     m_icon->setToolTip(QStringLiteral("Tovanel"));
     // StatusNotifierItem hosts drop the click position; on X11 the pointer is still there.
     connect(m_icon, &QSystemTrayIcon::activated, this,
@@ -59,27 +92,17 @@ StatusItem::StatusItem(QObject *parent)
                 Q_EMIT clicked(anchor());
             }
         });
-    connect(m_hostWatch, &StatusNotifierWatch::watcherAppeared, this, &StatusItem::showIcon);
-    // Drawing the icon and docking it in the tray cost round trips to the X server and the bus:
-    // a panel shown at start comes first.
-    QTimer::singleShot(0, this, [this] {
-        buildStatusMenu();
-        setIconColor(QGuiApplication::palette().color(QPalette::WindowText));
-        m_icon->show();
-        m_hostWatch->start();
-        waitForTrayHost();
-    });
-    m_sinceCreation.start();
+    m_icon->setContextMenu(m_menu.get());
+    setIconColor(m_iconColour.isValid() ? m_iconColour
+                                        : QGuiApplication::palette().color(QPalette::WindowText));
+    m_icon->show();
 }
-
-StatusItem::~StatusItem() = default;
-
-bool StatusItem::isTrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
-
-void StatusItem::setIconColor(const QColor &colour) { m_icon->setIcon(tintedIcon(colour)); }
 
 bool StatusItem::isPlaced() const
 {
+    if (!m_icon) {
+        return false;
+    }
     // Until the tray has embedded it, the icon's window waits at the screen's origin.
     const QRect geometry = m_icon->geometry();
     return geometry.isValid() && !geometry.isEmpty() && geometry.topLeft() != QPoint(0, 0);
@@ -124,27 +147,28 @@ void StatusItem::buildStatusMenu()
     QAction *quit
         = m_menu->addAction(QStringLiteral("Quit Tovanel"), this, &StatusItem::quitRequested);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    m_icon->setContextMenu(m_menu.get());
 }
 
-void StatusItem::showIcon()
+void StatusItem::onTrayHostAppeared()
 {
+    m_trayWatch.stop();
+    if (!m_icon) {
+        createIcon();
+        return;
+    }
+    // A restarted host knows nothing of the icon until it registers anew.
     m_icon->hide();
     m_icon->show();
 }
 
-void StatusItem::waitForTrayHost()
+void StatusItem::waitForXEmbedTray()
 {
     // Autostart often runs before the desktop's panel: an XEmbed tray says nothing on the bus,
     // so look for one now and then until it is there.
-    if (isTrayAvailable()) {
-        return;
-    }
     m_trayWatch.setInterval(trayWatchMs);
     connect(&m_trayWatch, &QTimer::timeout, this, [this] {
-        if (isTrayAvailable()) {
-            m_trayWatch.stop();
-            showIcon();
+        if (X11Desktop::systemTrayRunning()) {
+            onTrayHostAppeared();
         }
     });
     m_trayWatch.start();

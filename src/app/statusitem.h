@@ -2,6 +2,7 @@
 
 #include "app/trayiconarea.h"
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QRect>
@@ -17,7 +18,8 @@ class StatusNotifierWatch;
 
 // The tray icon, the program's only permanent presence: a left click asks for the panel, a right
 // click shows the status menu. The menu is handed to the tray, so StatusNotifierItem hosts draw
-// it themselves and XEmbed trays pop it. A tray host that appears later still gets the icon.
+// it themselves and XEmbed trays pop it. Qt settles on a kind of tray with the first icon, so the
+// icon is made only once a tray host is there; one that appears later still gets it.
 //
 // Signals: clicked with where the panel should point (the icon, or the pointer when the tray
 // does not say where the icon is); settingsRequested and quitRequested from the status menu.
@@ -28,6 +30,7 @@ public:
     explicit StatusItem(QObject *parent = nullptr);
     ~StatusItem() override;
 
+    // A StatusNotifierItem host or an XEmbed tray is there.
     [[nodiscard]] static bool isTrayAvailable();
     // Tints the monochrome icon, so it reads on light and dark panels.
     void setIconColor(const QColor &colour);
@@ -46,11 +49,13 @@ Q_SIGNALS:
 
 private:
     void buildStatusMenu();
-    void showIcon();
-    void waitForTrayHost();
+    void onTrayHostAppeared();
+    void createIcon();
+    void waitForXEmbedTray();
     [[nodiscard]] bool isPlaced() const;
 
-    QSystemTrayIcon *m_icon;
+    QSystemTrayIcon *m_icon = nullptr;
+    QColor m_iconColour;
     std::unique_ptr<QMenu> m_menu;
     StatusNotifierWatch *m_hostWatch;
     QTimer m_trayWatch;

@@ -4,22 +4,29 @@
 
 class QDBusServiceWatcher;
 
-// Tells when a StatusNotifierItem watcher (the tray of KDE, XFCE, LXQt, waybar, ...) appears on
-// the session bus. An icon shown before the desktop's panel started registers only once it is
-// shown again then. Without a session bus nothing is ever announced.
+// Tells when a StatusNotifierItem host (the tray of KDE, XFCE, LXQt, waybar, ...) is there to
+// show an icon. Qt picks its kind of tray icon once per run, when the first icon is made: made
+// before the desktop's panel, an icon never registers with it, so the icon waits for this.
+// Without a session bus there is never a host.
 //
-// Signals: watcherAppeared each time the watcher's name gets an owner, a panel restart included.
+// Signals: hostAppeared each time a host registers with the watcher, a panel restart included;
+// possibly twice for one host (once when the watcher appears with it, once when it registers).
 class StatusNotifierWatch final : public QObject {
     Q_OBJECT
 
 public:
     explicit StatusNotifierWatch(QObject *parent = nullptr);
 
+    // Asks the watcher on the session bus; false when there is none.
+    [[nodiscard]] static bool isHostRegistered();
     // Subscribes on the bus; called once the first window is up, so start-up does not wait on it.
     void start();
 
 Q_SIGNALS:
-    void watcherAppeared();
+    void hostAppeared();
+
+private Q_SLOTS:
+    void onHostRegistered();
 
 private:
     QDBusServiceWatcher *m_watcher = nullptr;

@@ -50,9 +50,12 @@ if [ "$HOST_KIND" != sway ]; then
     # The open popover holds the pointer: the right click reaches Tovanel, not the tray.
     host_click $HOST_ICON 3
     e2e_wait_until 3 status_menu_geometry
-    host_screenshot status-menu-over-panel >/dev/null
-    xdotool key Escape
     e2e_wait_until 3 host_panel_hidden
+    host_screenshot status-menu-over-panel >/dev/null
+    # Its first item opens the settings window.
+    read -r mx my mw _ <<<"$(status_menu_geometry)"
+    host_click $((mx + mw / 2)) $((my + 11)) 1
+    e2e_wait_for_window --name '^Tovanel Settings$' 5 >/dev/null
 fi
 
 if [ "$HOST_KIND" = icewm ]; then

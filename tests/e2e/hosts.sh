@@ -167,7 +167,7 @@ host_key()
         local keys=() modifier
         IFS=+ read -ra parts <<<"$1"
         for modifier in "${parts[@]:0:${#parts[@]}-1}"; do keys+=(-M "$modifier"); done
-        keys+=(-k "${parts[-1]}")
+        keys+=(-s 50 -k "${parts[-1]}" -s 50)
         for modifier in "${parts[@]:0:${#parts[@]}-1}"; do keys+=(-m "$modifier"); done
         host_run wtype -s 150 "${keys[@]}"
     else
@@ -270,17 +270,19 @@ host_tovanel_command()
     fi
 }
 
-# Right-clicks the icon and waits until a menu opens under the panel: the host draws it, so it
-# is found as what changed on screen. Leaves "X Y W H" of it in HOST_MENU.
+# Right-clicks the icon and waits until a menu opens by it: the host draws it, so it is found as
+# what changed on screen near the icon. Leaves "X Y W H" of it in HOST_MENU.
 host_open_host_menu()
 {
-    local before after
+    local before after icon_x
+    read -r icon_x _ <<<"$HOST_ICON"
     before=$(host_screenshot before-menu)
     host_click $HOST_ICON 3
     host_menu_opened()
     {
         after=$(host_screenshot status-menu)
-        HOST_MENU=$("$E2E_SCREEN_MARKS" changed "$before" "$after" "$HOST_PANEL_HEIGHT") || return 1
+        HOST_MENU=$("$E2E_SCREEN_MARKS" changed "$before" "$after" $((icon_x - 320)) 0 340 400) \
+            || return 1
         local w h
         read -r _ _ w h <<<"$HOST_MENU"
         ((w >= 60 && h >= 40))

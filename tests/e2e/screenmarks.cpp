@@ -3,8 +3,8 @@
 //
 //   screenmarks marks IMAGE X Y W H   centre "X Y" of whatever stands out from the commonest
 //                                     colour of that rectangle (the icon on a plain panel)
-//   screenmarks changed A B [TOP]     "X Y W H" around every pixel that differs between two shots
-//                                     of the same screen, at or below row TOP (a menu that opened)
+//   screenmarks changed A B X Y W H   "X Y W H" around every pixel of that rectangle that differs
+//                                     between two shots of the same screen (a menu that opened)
 // Exits 1 when there is nothing to report, 2 on bad use.
 #include <QColor>
 #include <QHash>
@@ -77,14 +77,15 @@ int marks(const QImage &image, const QRect &wanted)
     return 0;
 }
 
-int changed(const QImage &before, const QImage &after, int top)
+int changed(const QImage &before, const QImage &after, const QRect &wanted)
 {
     if (before.size() != after.size()) {
         return 2;
     }
+    const QRect area = wanted & after.rect();
     QRect found;
-    for (int y = std::max(0, top); y < after.height(); ++y) {
-        for (int x = 0; x < after.width(); ++x) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
             if (differ(before.pixel(x, y), after.pixel(x, y))) {
                 found |= QRect(x, y, 1, 1);
             }
@@ -97,18 +98,22 @@ int changed(const QImage &before, const QImage &after, int top)
     return 0;
 }
 
+QRect rectangle(char *argv[])
+{
+    return QRect(std::atoi(argv[0]), std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3]));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (command == u"marks" && argc == 7) {
-        return marks(load(argv[2]),
-            QRect(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])));
+        return marks(load(argv[2]), rectangle(argv + 3));
     }
-    if (command == u"changed" && (argc == 4 || argc == 5)) {
-        return changed(load(argv[2]), load(argv[3]), argc == 5 ? std::atoi(argv[4]) : 0);
+    if (command == u"changed" && argc == 8) {
+        return changed(load(argv[2]), load(argv[3]), rectangle(argv + 4));
     }
-    std::fprintf(stderr, "usage: %s marks IMAGE X Y W H | changed A B [TOP]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s marks IMAGE X Y W H | changed A B X Y W H\n", argv[0]);
     return 2;
 }
