@@ -1,4 +1,10 @@
 # Debian packages the build, the program and the tests need; sourced by the other scripts.
+# The Wayland client library and protocols build the e2e helpers for the Wayland tray host.
 BUILD_PACKAGES=(cmake g++ pkg-config ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins
-    libxcb1-dev libxcb-keysyms1-dev libx11-dev fonts-dejavu-core)
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick icewm xcompmgr)
+    libxcb1-dev libxcb-keysyms1-dev libx11-dev fonts-dejavu-core
+    libwayland-dev libwayland-bin wayland-protocols)
+# Tray hosts of the end-to-end tests: icewm (XEmbed); xfwm4 + xfce4-panel (StatusNotifierItem on
+# X11); sway + waybar (StatusNotifierItem on Wayland, with qt6-wayland, wtype, grim, wl-clipboard).
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick icewm xcompmgr
+    dbus-daemon dbus-bin python3 xfce4-panel xfwm4
+    sway waybar qt6-wayland wtype grim wl-clipboard)
