@@ -46,6 +46,22 @@ host_key End
 host_type " and bread"
 e2e_wait_for_file_content "$(active_note_file)" "$note and bread" 3
 
+if [ "$HOST_KIND" = sway ]; then
+    # Copied from the note, the text is on the desktop's clipboard.
+    host_key ctrl+a
+    host_key ctrl+c
+    clipboard_holds() { [ "$(host_run timeout 3 wl-paste -n)" = "$1" ]; }
+    e2e_wait_until 5 clipboard_holds "$note and bread"
+    # Another program has the focus: --toggle from the desktop's shortcut brings the window
+    # forward with the activation token it was handed.
+    e2e_spawn "${HOST_AS[@]}" "$E2E_OTHER_WINDOW" >"$E2E_OUT/other-window.log" 2>&1
+    panel_unfocused() { ! host_panel_focused; }
+    e2e_wait_until 5 panel_unfocused
+    host_tovanel_command --toggle
+    e2e_wait_until 5 host_panel_focused
+    host_key End
+fi
+
 if [ "$HOST_KIND" != sway ]; then
     # The open popover holds the pointer: the right click reaches Tovanel, not the tray.
     host_click $HOST_ICON 3
