@@ -10,11 +10,13 @@
 #include "app/settingswindow.h"
 #include "app/statusitem.h"
 #include "app/windowkeymonitor.h"
+#include "platform/globalshortcutsportal.h"
 #include "platform/hotkeymanager.h"
 #include "platform/qsettingspreferences.h"
 #include "platform/x11desktop.h"
 #include "platform/xdgautostart.h"
 #include "settings/appsettings.h"
+#include "settings/portaltrigger.h"
 #include "store/archivemodel.h"
 #include "store/tabsstore.h"
 #include "text/searchmodel.h"
@@ -24,6 +26,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -111,6 +114,31 @@ void AppDelegate::registerGlobalShortcut()
     // The settings window applies every shortcut it records itself.
     connect(m_hotkeyManager, &HotkeyManager::pressed, this, &AppDelegate::toggleFromHotkey);
     m_hotkeyManager->apply(m_settings->globalShortcut());
+    // No program may grab keys on Wayland: the desktop's portal binds the shortcut instead, asked
+    // once the first window is up.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        QTimer::singleShot(0, this, &AppDelegate::bindShortcutThroughPortal);
+    }
+}
+
+void AppDelegate::bindShortcutThroughPortal()
+{
+    m_shortcutsPortal = new GlobalShortcutsPortal(this);
+    connect(m_shortcutsPortal, &GlobalShortcutsPortal::activated, this,
+        [this](const QString &activationToken) {
+            // Qt's Wayland backend hands this token to the compositor with the next activation.
+            if (!activationToken.isEmpty()) {
+                qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+            }
+            toggleFromHotkey();
+        });
+    const std::optional<GlobalShortcut> shortcut = m_settings->globalShortcut();
+    m_shortcutsPortal->bind(shortcut ? portalTrigger(*shortcut) : QString());
+}
+
+bool AppDelegate::isGlobalShortcutBound() const
+{
+    return m_hotkeyManager->isRegistered() || (m_shortcutsPortal && m_shortcutsPortal->isBound());
 }
 
 void AppDelegate::createStatusItem()

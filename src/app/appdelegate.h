@@ -10,6 +10,7 @@ class AppSettings;
 class ArchiveModel;
 class Appearance;
 class DetachedWindow;
+class GlobalShortcutsPortal;
 class HotkeyManager;
 class MainMenu;
 class NoteDocuments;
@@ -41,11 +42,16 @@ public:
     void toggleFromHotkey();
     void showPanel();
     void quit();
+    // Whether the system-wide shortcut is in force: grabbed on X11, bound through the desktop's
+    // shortcut portal on Wayland. When it is not, `tovanel --toggle` bound in the desktop's own
+    // shortcut settings does its job.
+    [[nodiscard]] bool isGlobalShortcutBound() const;
 
 private:
     [[nodiscard]] NoteModels models() const;
     void buildPanels();
     void registerGlobalShortcut();
+    void bindShortcutThroughPortal();
     void createStatusItem();
     void observeScreens();
     void showSettingsWindow();
@@ -56,6 +62,7 @@ private:
     SearchModel *m_search;
     ArchiveModel *m_archive;
     HotkeyManager *m_hotkeyManager;
+    GlobalShortcutsPortal *m_shortcutsPortal = nullptr;
     std::unique_ptr<TabsStore> m_store;
     MainMenu *m_mainMenu = nullptr;
     // Windows go before the documents and the store they show.
