@@ -10,6 +10,7 @@
 #include "app/settingswindow.h"
 #include "app/statusitem.h"
 #include "app/windowkeymonitor.h"
+#include "platform/activationtoken.h"
 #include "platform/globalshortcutsportal.h"
 #include "platform/hotkeymanager.h"
 #include "platform/qsettingspreferences.h"
@@ -126,19 +127,11 @@ void AppDelegate::bindShortcutThroughPortal()
     m_shortcutsPortal = new GlobalShortcutsPortal(this);
     connect(m_shortcutsPortal, &GlobalShortcutsPortal::activated, this,
         [this](const QString &activationToken) {
-            // Qt's Wayland backend hands this token to the compositor with the next activation.
-            if (!activationToken.isEmpty()) {
-                qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
-            }
+            adoptActivationToken(activationToken);
             toggleFromHotkey();
         });
     const std::optional<GlobalShortcut> shortcut = m_settings->globalShortcut();
     m_shortcutsPortal->bind(shortcut ? portalTrigger(*shortcut) : QString());
-}
-
-bool AppDelegate::isGlobalShortcutBound() const
-{
-    return m_hotkeyManager->isRegistered() || (m_shortcutsPortal && m_shortcutsPortal->isBound());
 }
 
 void AppDelegate::createStatusItem()

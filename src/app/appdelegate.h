@@ -42,10 +42,6 @@ public:
     void toggleFromHotkey();
     void showPanel();
     void quit();
-    // Whether the system-wide shortcut is in force: grabbed on X11, bound through the desktop's
-    // shortcut portal on Wayland. When it is not, `tovanel --toggle` bound in the desktop's own
-    // shortcut settings does its job.
-    [[nodiscard]] bool isGlobalShortcutBound() const;
 
 private:
     [[nodiscard]] NoteModels models() const;
