@@ -6,6 +6,6 @@ BUILD_PACKAGES=(cmake g++ pkg-config ninja-build qt6-base-dev qt6-svg-dev qt6-qp
 # Tray hosts of the end-to-end tests: icewm (XEmbed); xfwm4 + xfce4-panel (StatusNotifierItem on
 # X11); sway + waybar (StatusNotifierItem on Wayland, with qt6-wayland, wtype, grim, wl-clipboard).
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick icewm xcompmgr
-    dbus-daemon dbus-bin python3 xfce4-panel xfwm4
+    dbus-daemon dbus-bin procps python3 xfce4-panel xfwm4
     sway waybar qt6-wayland wtype grim wl-clipboard
     xdg-desktop-portal)
