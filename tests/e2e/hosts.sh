@@ -7,7 +7,9 @@
 # The StatusNotifierItem hosts get a session bus of their own. host_start_session starts the
 # desktop without its tray, host_start_tray adds the tray, so Tovanel can start before it.
 #
-# CTest provides E2E_SCREEN_MARKS, E2E_WAYLAND_POINTER, E2E_ACTIVATION_TOKEN and E2E_HOSTS_DIR.
+# CTest provides the helpers E2E_SCREEN_MARKS (finds the icon and the host's menu in screenshots),
+# E2E_WAYLAND_POINTER, E2E_ACTIVATION_TOKEN, E2E_OTHER_WINDOW and E2E_FAKE_SHORTCUTS_BACKEND, and
+# E2E_HOSTS_DIR with the hosts' configuration.
 
 : "${HOST_KIND:?set HOST_KIND to icewm, xfce or sway}"
 HOST_SCREEN_WIDTH=1280
@@ -18,7 +20,8 @@ HOST_AS=()
 HOST_BUS_PID=
 
 # GTK panels ask the desktop portal for settings, and GTK and Qt start the accessibility bus:
-# give the private bus no portal backends and no accessibility.
+# the portal the private bus starts finds no backends here (unless a test puts one), and there is
+# no accessibility.
 mkdir -p "$E2E_TMP/no-portals"
 export XDG_DESKTOP_PORTAL_DIR="$E2E_TMP/no-portals" NO_AT_BRIDGE=1 GTK_A11Y=none \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0
