@@ -2,6 +2,7 @@
 
 #include "app/appearance.h"
 #include "app/detachedwindow.h"
+#include "app/floatingonmap.h"
 #include "app/mainmenu.h"
 #include "app/panelgeometry.h"
 #include "app/panelpresenter.h"
@@ -10,12 +11,15 @@
 #include "app/settingswindow.h"
 #include "app/statusitem.h"
 #include "app/windowkeymonitor.h"
+#include "platform/activationtoken.h"
+#include "platform/globalshortcutsportal.h"
 #include "platform/hotkeymanager.h"
 #include "platform/qsettingspreferences.h"
 #include "platform/x11compositing.h"
 #include "platform/x11desktop.h"
 #include "platform/xdgautostart.h"
 #include "settings/appsettings.h"
+#include "settings/portaltrigger.h"
 #include "store/archivemodel.h"
 #include "store/rescuecopy.h"
 #include "store/tabsstore.h"
@@ -26,6 +30,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -107,10 +112,14 @@ void AppDelegate::buildPanels()
         [this] { return m_statusItem ? m_statusItem->anchor() : QRect(); },
         [this] { return rememberedSize(); }, this);
     // Wayland places a popup only next to a window of its own, never under a tray icon; with no
-    // tray to point at, a popup has nothing to hold it open and vanishes at once.
+    // tray to point at, a popup has nothing to hold it open and vanishes at once. On Wayland the
+    // detached window stands in, floating where the compositor tiles.
     const bool popupsPlaced = QGuiApplication::platformName() != QLatin1String("wayland");
     m_presenter->setPopoverAvailable(
         [popupsPlaced] { return popupsPlaced && StatusItem::isTrayAvailable(); });
+    if (!popupsPlaced) {
+        new FloatingOnMap(m_detached.get());
+    }
 }
 
 void AppDelegate::registerGlobalShortcut()
@@ -118,6 +127,23 @@ void AppDelegate::registerGlobalShortcut()
     // The settings window applies every shortcut it records itself.
     connect(m_hotkeyManager, &HotkeyManager::pressed, this, &AppDelegate::toggleFromHotkey);
     m_hotkeyManager->apply(m_settings->globalShortcut());
+    // No program may grab keys on Wayland: the desktop's portal binds the shortcut instead, asked
+    // once the first window is up.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        QTimer::singleShot(0, this, &AppDelegate::bindShortcutThroughPortal);
+    }
+}
+
+void AppDelegate::bindShortcutThroughPortal()
+{
+    m_shortcutsPortal = new GlobalShortcutsPortal(this);
+    connect(m_shortcutsPortal, &GlobalShortcutsPortal::activated, this,
+        [this](const QString &activationToken) {
+            adoptActivationToken(activationToken);
+            toggleFromHotkey();
+        });
+    const std::optional<GlobalShortcut> shortcut = m_settings->globalShortcut();
+    m_shortcutsPortal->bind(shortcut ? portalTrigger(*shortcut) : QString());
 }
 
 void AppDelegate::createStatusItem()
@@ -129,6 +155,8 @@ void AppDelegate::createStatusItem()
     m_statusItem->setSaveFailure(m_store->saveFailure());
     connect(m_store.get(), &TabsStore::saveFailureChanged, m_statusItem,
         [this] { m_statusItem->setSaveFailure(m_store->saveFailure()); });
+    connect(m_popover.get(), &PopoverWindow::rightPressedOutside, m_statusItem,
+        &StatusItem::rightPressedWhilePanelOpen);
 }
 
 void AppDelegate::observeScreens()

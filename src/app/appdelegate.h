@@ -10,6 +10,7 @@ class AppSettings;
 class ArchiveModel;
 class Appearance;
 class DetachedWindow;
+class GlobalShortcutsPortal;
 class HotkeyManager;
 class MainMenu;
 class NoteDocuments;
@@ -52,6 +53,7 @@ private:
     [[nodiscard]] NoteModels models() const;
     void buildPanels();
     void registerGlobalShortcut();
+    void bindShortcutThroughPortal();
     void createStatusItem();
     void observeScreens();
     void showSettingsWindow();
@@ -62,6 +64,7 @@ private:
     SearchModel *m_search;
     ArchiveModel *m_archive;
     HotkeyManager *m_hotkeyManager;
+    GlobalShortcutsPortal *m_shortcutsPortal = nullptr;
     std::unique_ptr<TabsStore> m_store;
     MainMenu *m_mainMenu = nullptr;
     // Windows go before the documents and the store they show.

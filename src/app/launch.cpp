@@ -1,6 +1,7 @@
 #include "app/launch.h"
 
 #include "app/appdelegate.h"
+#include "platform/activationtoken.h"
 #include "platform/commandline.h"
 #include "platform/displaycheck.h"
 #include "platform/openfilelimit.h"
@@ -19,10 +20,7 @@ int fail(const QString &message)
 
 void carryOut(AppDelegate &delegate, const InstanceRequest &request)
 {
-    // Qt's Wayland backend hands this token to the compositor with the next activation.
-    if (!request.activationToken.isEmpty() && QGuiApplication::platformName() == u"wayland") {
-        qputenv("XDG_ACTIVATION_TOKEN", request.activationToken.toUtf8());
-    }
+    adoptActivationToken(request.activationToken);
     switch (request.command) {
     case InstanceCommand::Toggle:
         delegate.toggleFromHotkey();

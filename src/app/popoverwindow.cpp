@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QHideEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -100,4 +101,15 @@ void PopoverWindow::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     Q_EMIT closed();
+}
+
+void PopoverWindow::mousePressEvent(QMouseEvent *event)
+{
+    // A popup grabs the pointer: a press outside it arrives here and closes it.
+    const QPoint globalPos = event->globalPosition().toPoint();
+    const bool outside = !rect().contains(event->position().toPoint());
+    QWidget::mousePressEvent(event);
+    if (outside && event->button() == Qt::RightButton) {
+        Q_EMIT rightPressedOutside(globalPos);
+    }
 }

@@ -11,7 +11,8 @@
 // beak points at the icon. Transient: it closes on an outside click, Escape, or a click on the
 // icon. Built once and reused.
 //
-// Signals: closed after every hide, tearing off included.
+// Signals: closed after every hide, tearing off included; rightPressedOutside (global position)
+// before a right click outside the panel closes it, since the click goes nowhere else.
 class PopoverWindow final : public QWidget {
     Q_OBJECT
 
@@ -32,10 +33,12 @@ public:
 
 Q_SIGNALS:
     void closed();
+    void rightPressedOutside(const QPoint &globalPos);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void applyLayout(const PopoverLayout &layout);

@@ -1,5 +1,7 @@
 #include "app/statusitem.h"
 
+#include "platform/statusnotifierwatch.h"
+#include "platform/x11desktop.h"
 #include "store/savefailures.h"
 
 #include <QCursor>
@@ -47,42 +49,76 @@ QIcon tintedIcon(const QColor &colour)
 
 StatusItem::StatusItem(QObject *parent)
     : QObject(parent)
-    , m_icon(new QSystemTrayIcon(this))
+    , m_hostWatch(new StatusNotifierWatch(this))
 {
-    m_icon->setToolTip(QStringLiteral("Tovanel"));
-    connect(m_icon, &QSystemTrayIcon::activated, this,
-        [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::Context) {
-                showStatusMenu();
-            } else if (reason == QSystemTrayIcon::Trigger) {
-                Q_EMIT clicked(anchor());
-            }
-        });
-    // Drawing the icon and docking it in the tray cost round trips to the X server: a panel shown
-    // at start comes first.
+    connect(m_hostWatch, &StatusNotifierWatch::hostAppeared, this, &StatusItem::onTrayHostAppeared);
+    // Drawing the icon and docking it in the tray cost round trips to the X server and the bus:
+    // a panel shown at start comes first.
     QTimer::singleShot(0, this, [this] {
-        setIconColor(QGuiApplication::palette().color(QPalette::WindowText));
-        m_icon->show();
-        waitForTrayHost();
+        buildStatusMenu();
+        m_hostWatch->start();
+        if (isTrayAvailable()) {
+            createIcon();
+        } else if (QGuiApplication::platformName() == u"xcb") {
+            waitForXEmbedTray();
+        }
     });
     m_sinceCreation.start();
 }
 
 StatusItem::~StatusItem() = default;
 
-bool StatusItem::isTrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool StatusItem::isTrayAvailable()
+{
+    return StatusNotifierWatch::isHostRegistered() || X11Desktop::systemTrayRunning();
+}
 
-void StatusItem::setIconColor(const QColor &colour) { m_icon->setIcon(tintedIcon(colour)); }
+void StatusItem::setIconColor(const QColor &colour)
+{
+    m_iconColour = colour;
+    if (m_icon) {
+        m_icon->setIcon(tintedIcon(colour));
+    }
+}
+
+void StatusItem::createIcon()
+{
+    m_icon = new QSystemTrayIcon(this);
+    m_icon->setToolTip(toolTip());
+    // StatusNotifierItem hosts drop the click position; on X11 the pointer is still there.
+    connect(m_icon, &QSystemTrayIcon::activated, this,
+        [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger) {
+                m_lastClick = QCursor::pos();
+                Q_EMIT clicked(anchor());
+            }
+        });
+    m_icon->setContextMenu(m_menu.get());
+    setIconColor(m_iconColour.isValid() ? m_iconColour
+                                        : QGuiApplication::palette().color(QPalette::WindowText));
+    m_icon->show();
+}
 
 void StatusItem::setSaveFailure(const QString &reason)
 {
-    m_icon->setToolTip(reason.isEmpty()
-            ? QStringLiteral("Tovanel")
-            : QStringLiteral("Tovanel\n%1").arg(saveFailureMessage(reason)));
+    m_saveFailure = reason;
+    if (m_icon) {
+        m_icon->setToolTip(toolTip());
+    }
+}
+
+QString StatusItem::toolTip() const
+{
+    return m_saveFailure.isEmpty()
+        ? QStringLiteral("Tovanel")
+        : QStringLiteral("Tovanel\n%1").arg(saveFailureMessage(m_saveFailure));
 }
 
 bool StatusItem::isPlaced() const
 {
+    if (!m_icon) {
+        return false;
+    }
     // Until the tray has embedded it, the icon's window waits at the screen's origin.
     const QRect geometry = m_icon->geometry();
     return geometry.isValid() && !geometry.isEmpty() && geometry.topLeft() != QPoint(0, 0);
@@ -111,30 +147,44 @@ void StatusItem::whenPlaced(std::function<void()> action)
     poll->start();
 }
 
-void StatusItem::showStatusMenu()
+void StatusItem::rightPressedWhilePanelOpen(const QPoint &globalPos)
 {
-    auto *menu = new QMenu;
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Settings…"), this, &StatusItem::settingsRequested);
-    menu->addSeparator();
-    QAction *quit
-        = menu->addAction(QStringLiteral("Quit Tovanel"), this, &StatusItem::quitRequested);
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    menu->popup(QCursor::pos());
+    const TrayIconArea area { isPlaced() ? m_icon->geometry() : QRect(), m_lastClick };
+    if (m_menu && pressHitsTrayIcon(globalPos, area)) {
+        m_menu->popup(globalPos);
+    }
 }
 
-void StatusItem::waitForTrayHost()
+void StatusItem::buildStatusMenu()
 {
-    // Autostart often runs before the desktop's panel: re-show the icon once a host is there.
-    if (isTrayAvailable()) {
+    m_menu = std::make_unique<QMenu>();
+    m_menu->addAction(QStringLiteral("Settings…"), this, &StatusItem::settingsRequested);
+    m_menu->addSeparator();
+    QAction *quit
+        = m_menu->addAction(QStringLiteral("Quit Tovanel"), this, &StatusItem::quitRequested);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void StatusItem::onTrayHostAppeared()
+{
+    m_trayWatch.stop();
+    if (!m_icon) {
+        createIcon();
         return;
     }
+    // A restarted host knows nothing of the icon until it registers anew.
+    m_icon->hide();
+    m_icon->show();
+}
+
+void StatusItem::waitForXEmbedTray()
+{
+    // Autostart often runs before the desktop's panel: an XEmbed tray says nothing on the bus,
+    // so look for one now and then until it is there.
     m_trayWatch.setInterval(trayWatchMs);
     connect(&m_trayWatch, &QTimer::timeout, this, [this] {
-        if (isTrayAvailable()) {
-            m_trayWatch.stop();
-            m_icon->hide();
-            m_icon->show();
+        if (X11Desktop::systemTrayRunning()) {
+            onTrayHostAppeared();
         }
     });
     m_trayWatch.start();

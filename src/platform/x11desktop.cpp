@@ -180,23 +180,28 @@ bool keep(QWindow *window, void (*apply)(QWindow *))
     return true;
 }
 
-} // namespace
-
-namespace X11Desktop {
-
-bool compositorRunning()
+// Whether some client owns the selection of this name for the default screen.
+bool screenSelectionOwned(const QByteArray &prefix)
 {
     xcb_connection_t *connection = x11Connection();
     if (!connection) {
         return false;
     }
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(x11DefaultScreen());
+    const QByteArray name = prefix + QByteArray::number(x11DefaultScreen());
     xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
         connection, xcb_get_selection_owner(connection, x11Atom(connection, name)), nullptr);
-    const bool running = owner && owner->owner != xcb_window_t(XCB_WINDOW_NONE);
+    const bool owned = owner && owner->owner != xcb_window_t(XCB_WINDOW_NONE);
     std::free(owner);
-    return running;
+    return owned;
 }
+
+} // namespace
+
+namespace X11Desktop {
+
+bool compositorRunning() { return screenSelectionOwned("_NET_WM_CM_S"); }
+
+bool systemTrayRunning() { return screenSelectionOwned("_NET_SYSTEM_TRAY_S"); }
 
 bool keepOutOfTaskbar(QWindow *window) { return keep(window, skipTaskbarAndPager); }
 

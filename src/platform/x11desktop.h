@@ -11,6 +11,9 @@ namespace X11Desktop {
 // window corners show black and a rounded window needs a shape mask instead.
 bool compositorRunning();
 
+// Whether an XEmbed system tray runs (it owns _NET_SYSTEM_TRAY_S<screen>).
+bool systemTrayRunning();
+
 // Keeps the window out of the taskbar and the pager (window switcher), from now on: once is
 // enough, before or after the window is first shown; a later call sets the state once more. Window
 // managers drop the state when a window is hidden, so it is set again on every show, before mapping

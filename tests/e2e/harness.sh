@@ -29,6 +29,10 @@ e2e_cleanup()
 {
     local status=$?
     local pid
+    # A desktop may have started more than the harness knows of (services its bus activated).
+    if declare -F e2e_extra_cleanup >/dev/null; then
+        e2e_extra_cleanup
+    fi
     # Newest first: the program under test before the window manager before the X server.
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
         pid=${E2E_PIDS[i]}

@@ -1,0 +1,11 @@
+#include "platform/activationtoken.h"
+
+#include <QGuiApplication>
+
+void adoptActivationToken(const QString &token)
+{
+    // Qt reads the variable in the next activateWindow() and clears it.
+    if (!token.isEmpty() && QGuiApplication::platformName() == u"wayland") {
+        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+    }
+}
