@@ -1,0 +1,154 @@
+#include "views/findbarview.h"
+
+#include "text/searchmodel.h"
+#include "views/findcounter.h"
+#include "views/labelcolors.h"
+#include "views/symbolbutton.h"
+#include "views/uifont.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QtMath>
+
+namespace {
+
+constexpr int endSpace = 8;
+constexpr int itemSpacing = 7;
+constexpr qreal glassSide = 13;
+// The glass sits one point in from the bar's left end space.
+constexpr qreal glassInset = 1;
+constexpr double backgroundOpacity = 0.055;
+constexpr double hairlineOpacity = 0.07;
+constexpr qreal hairlineHeight = 0.5;
+
+} // namespace
+
+FindBarView::FindBarView(NoteModels models, QWidget *parent)
+    : QWidget(parent)
+    , m_models(models)
+    , m_glassSpace(new QSpacerItem(
+          qCeil(glassSide + glassInset), barHeight, QSizePolicy::Fixed, QSizePolicy::Fixed))
+    , m_field(new QLineEdit(this))
+    , m_counter(new QLabel(this))
+    , m_previous(
+          new SymbolButton(Symbols::Symbol::ChevronUp, QStringLiteral("Previous match"), this))
+    , m_next(new SymbolButton(Symbols::Symbol::ChevronDown, QStringLiteral("Next match"), this))
+    , m_close(new SymbolButton(Symbols::Symbol::XMark, QStringLiteral("Close search"), this))
+{
+    setFixedHeight(barHeight);
+    setMinimumWidth(0);
+    m_field->setFrame(false);
+    m_field->setPlaceholderText(QStringLiteral("Search all tabs"));
+    m_field->setAccessibleName(QStringLiteral("Search all tabs"));
+    m_field->setFont(uiFont(this, 13.5, QFont::Normal));
+    // The field is the item that gives up width, down to nothing, before the counter is cut.
+    m_field->setMinimumWidth(0);
+    m_field->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_field->installEventFilter(this);
+    m_counter->setFont(uiFont(this, 12, QFont::Normal));
+    m_counter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_counter->setTextFormat(Qt::PlainText);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(endSpace, 0, endSpace, 0);
+    row->setSpacing(itemSpacing);
+    row->addItem(m_glassSpace);
+    row->addWidget(m_field, 1);
+    row->addWidget(m_counter);
+    row->addWidget(m_previous);
+    row->addWidget(m_next);
+    row->addWidget(m_close);
+
+    SearchModel &search = m_models.search;
+    connect(m_field, &QLineEdit::textEdited, &search, &SearchModel::setQuery);
+    connect(m_previous, &SymbolButton::clicked, &search, [&search] { search.advance(-1); });
+    connect(m_next, &SymbolButton::clicked, &search, [&search] { search.advance(+1); });
+    connect(m_close, &SymbolButton::clicked, this, &FindBarView::closeRequested);
+    connect(&search, &SearchModel::queryChanged, this, [this] {
+        showQuery();
+        showCount();
+    });
+    connect(&search, &SearchModel::matchesChanged, this, &FindBarView::showCount);
+    connect(&search, &SearchModel::currentIndexChanged, this, &FindBarView::showCount);
+    connect(&search, &SearchModel::focusRequested, this, [this] {
+        m_field->setFocus(Qt::ShortcutFocusReason);
+        m_field->selectAll();
+    });
+    applyColours();
+    showQuery();
+    showCount();
+}
+
+void FindBarView::showQuery()
+{
+    if (m_field->text() != m_models.search.query()) {
+        m_field->setText(m_models.search.query());
+    }
+}
+
+void FindBarView::showCount()
+{
+    const SearchModel &search = m_models.search;
+    m_counter->setVisible(!search.query().isEmpty());
+    m_counter->setText(findCounterText(search.matches(), search.currentIndex()));
+    const bool anyHits = !search.matches().isEmpty();
+    m_previous->setEnabled(anyHits);
+    m_next->setEnabled(anyHits);
+}
+
+void FindBarView::applyColours()
+{
+    QPalette field = m_field->palette();
+    field.setColor(QPalette::Base, Qt::transparent);
+    field.setColor(QPalette::Text, LabelColors::primary(palette()));
+    field.setColor(QPalette::PlaceholderText, LabelColors::tertiary(palette()));
+    m_field->setPalette(field);
+    QPalette counter = m_counter->palette();
+    counter.setColor(QPalette::WindowText, LabelColors::secondary(palette()));
+    m_counter->setPalette(counter);
+}
+
+void FindBarView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange) {
+        applyColours();
+    }
+    QWidget::changeEvent(event);
+}
+
+bool FindBarView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_field || event->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_models.search.advance(key->modifiers() & Qt::ShiftModifier ? -1 : +1);
+        return true;
+    case Qt::Key_Escape:
+        Q_EMIT closeRequested();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FindBarView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), LabelColors::text(palette(), backgroundOpacity));
+    painter.fillRect(
+        QRectF(0, 0, width(), hairlineHeight), LabelColors::text(palette(), hairlineOpacity));
+    const QPixmap glass = Symbols::pixmap(Symbols::Symbol::MagnifyingGlass, glassSide,
+        LabelColors::secondary(palette()), devicePixelRatioF());
+    const QRectF space = m_glassSpace->geometry();
+    const QRectF target(space.left() + glassInset, space.center().y() - glassSide / 2.0 + 0.5,
+        glassSide, glassSide);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(target, glass, QRectF(glass.rect()));
+}
