@@ -106,9 +106,7 @@ void FindBarView::applyColours()
     field.setColor(QPalette::Text, LabelColors::primary(palette()));
     field.setColor(QPalette::PlaceholderText, LabelColors::tertiary(palette()));
     m_field->setPalette(field);
-    QPalette counter = m_counter->palette();
-    counter.setColor(QPalette::WindowText, LabelColors::secondary(palette()));
-    m_counter->setPalette(counter);
+    LabelColors::setTextColour(m_counter, LabelColors::secondary(palette()));
 }
 
 void FindBarView::changeEvent(QEvent *event)

@@ -1,5 +1,7 @@
 #include "views/labelcolors.h"
 
+#include <QWidget>
+
 namespace LabelColors {
 
 QColor text(const QPalette &palette, double opacity)
@@ -14,5 +16,12 @@ QColor primary(const QPalette &palette) { return text(palette, 0.85); }
 QColor secondary(const QPalette &palette) { return text(palette, 0.5); }
 
 QColor tertiary(const QPalette &palette) { return text(palette, 0.26); }
+
+void setTextColour(QWidget *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
 
 } // namespace LabelColors

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPalette>
 
+class QWidget;
+
 // The foreground colours of the note window, taken from the panel's palette so they follow a
 // light or a dark desktop: the text colour itself at the opacities the views ask for.
 namespace LabelColors {
@@ -13,5 +15,8 @@ namespace LabelColors {
 [[nodiscard]] QColor primary(const QPalette &palette);
 [[nodiscard]] QColor secondary(const QPalette &palette);
 [[nodiscard]] QColor tertiary(const QPalette &palette);
+
+// Sets the colour a label draws its text in (its window-text role).
+void setTextColour(QWidget *label, const QColor &colour);
 
 } // namespace LabelColors
