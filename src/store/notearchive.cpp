@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -34,10 +36,30 @@ QFileInfoList textFiles(const QString &trashFolder)
     return files;
 }
 
+// In UTC: a file's local time costs more to build than reading the file, and the panel turns
+// only the rows in view into local dates.
 QDateTime closingTime(const QFileInfo &info)
 {
-    const QDateTime modified = info.lastModified();
-    return modified.isValid() ? modified : QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+    struct stat status { };
+    if (::stat(QFile::encodeName(info.filePath()).constData(), &status) != 0) {
+        return QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+    }
+    return QDateTime::fromMSecsSinceEpoch(
+        qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1'000'000, Qt::UTC);
+}
+
+// At least the listed length in user-perceived characters. Every boundary inside a prefix is one
+// of the whole text, so a prefix holding that many settles it without segmenting a long note.
+bool isLongEnough(QStringView trimmed)
+{
+    if (trimmed.size() < minimumListedLength) {
+        return false;
+    }
+    const QStringView prefix = trimmed.first(qMin(trimmed.size(), 8 * minimumListedLength));
+    if (Graphemes::count(prefix) >= minimumListedLength) {
+        return true;
+    }
+    return prefix.size() < trimmed.size() && Graphemes::count(trimmed) >= minimumListedLength;
 }
 
 }
@@ -52,7 +74,7 @@ QList<ArchivedNote> archiveList(QList<Entry> entries)
     QSet<QString> seen;
     for (const Entry &entry : entries) {
         const QStringView trimmed = Whitespace::trimmedWhitespaceAndNewlines(entry.text);
-        if (Graphemes::count(trimmed) < minimumListedLength || !trimmed.contains(u' ')) {
+        if (!isLongEnough(trimmed) || !trimmed.contains(u' ')) {
             continue;
         }
         const QString comparable = comparableText(entry.text);

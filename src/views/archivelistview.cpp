@@ -177,6 +177,8 @@ bool ArchiveListView::showToolTip(const QPoint &point, const QPoint &globalPoint
 
 void ArchiveListView::mousePressEvent(QMouseEvent *event)
 {
+    // A window that opened under a resting pointer has seen no move yet.
+    hoverAt(event->position());
     m_pressed = event->button() == Qt::LeftButton ? hitAt(event->position()) : std::nullopt;
 }
 
