@@ -17,8 +17,8 @@ public:
     [[nodiscard]] virtual qint64 caretPosition() const = 0;
     // The length of the text the editor shows right now.
     [[nodiscard]] virtual qint64 shownLength() const = 0;
-    // True once the editor shows exactly this text (it takes a tab's text on its own time).
-    [[nodiscard]] virtual bool shows(const QString &text) const = 0;
+    // True once the editor shows this tab with this text (it takes a tab on its own time).
+    [[nodiscard]] virtual bool shows(const QUuid &tabID, const QString &text) const = 0;
     // A caret at location, with the whole range scrolled into view.
     virtual void placeCaretAtHit(qint64 location, qint64 length) = 0;
     virtual void selectRange(qint64 location, qint64 length) = 0;

@@ -41,7 +41,7 @@ NoteEditor::NoteEditor(TabsStore &store, NoteDocuments &documents, QWidget *pare
     connect(&documents, &NoteDocuments::documentDropped, this, [this](const QUuid &id) {
         if (id == m_shownTab) {
             m_shownTab = QUuid();
-            setDocument(m_placeholder);
+            showDocument(m_placeholder);
         }
     });
 }
@@ -71,7 +71,7 @@ void NoteEditor::showActiveTab()
         return;
     }
     m_shownTab = id;
-    setDocument(document);
+    showDocument(document);
     // Each of these lays the whole note out again, so only when it really differs; the size is
     // set after the switch, so it never lays out the tab that was shown before.
     applyTextSize();
@@ -91,7 +91,14 @@ void NoteEditor::release()
 {
     rememberViewState();
     m_shownTab = QUuid();
-    setDocument(m_placeholder);
+    showDocument(m_placeholder);
+}
+
+void NoteEditor::showDocument(QTextDocument *document)
+{
+    // Find highlights hold cursors into the document shown so far, which may be about to go.
+    setExtraSelections({});
+    setDocument(document);
 }
 
 void NoteEditor::rememberViewState()
@@ -171,4 +178,54 @@ void NoteEditor::commit(const QString &replacement, const VerbTarget &verb)
     cursor.setPosition(int(shown.location));
     cursor.setPosition(int(shown.end()), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
+}
+
+qint64 NoteEditor::caretPosition() const { return textCursor().position(); }
+
+qint64 NoteEditor::shownLength() const
+{
+    // The document counts one paragraph separator after the last block.
+    return document()->characterCount() - 1;
+}
+
+bool NoteEditor::shows(const QUuid &tabID, const QString &text) const
+{
+    // The tab's document follows the store at once, so its length is the only thing to check.
+    return !m_shownTab.isNull() && m_shownTab == tabID && shownLength() == text.size();
+}
+
+void NoteEditor::placeCaretAtHit(qint64 location, qint64 length)
+{
+    // The end first, then the start: the whole hit is in view when it fits, its start always.
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(int(location + length));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    cursor.setPosition(int(location));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void NoteEditor::selectRange(qint64 location, qint64 length)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(int(location));
+    cursor.setPosition(int(location + length), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void NoteEditor::setFindHighlights(const QList<FindHighlight> &highlights)
+{
+    QList<QTextEdit::ExtraSelection> selections;
+    selections.reserve(highlights.size());
+    QTextCursor cursor(document());
+    for (const FindHighlight &highlight : highlights) {
+        cursor.setPosition(int(highlight.location));
+        cursor.setPosition(int(highlight.location + highlight.length), QTextCursor::KeepAnchor);
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = cursor;
+        selection.format.setBackground(highlight.colour);
+        selections.append(selection);
+    }
+    setExtraSelections(selections);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/verbtarget.h"
+#include "views/findeditor.h"
 #include "views/transform.h"
 
 #include <QPlainTextEdit>
@@ -15,7 +16,8 @@ class TabsStore;
 // text size, with the slim scroller and the text insets. Only a shown editor holds a document;
 // a hidden one lets go of it, so typing lays out and paints one editor only. The caret, the
 // selection and the scroll position of each tab come back with it, in either presentation.
-class NoteEditor final : public QPlainTextEdit {
+// Find highlights are its extra selections, painted over the text and kept out of the document.
+class NoteEditor final : public QPlainTextEdit, public FindEditor {
     Q_OBJECT
 
 public:
@@ -37,6 +39,12 @@ public:
     // Replaces the verb's target with the replacement as one undo step and selects as the verbs
     // do: the rewritten text, or the caret where it was.
     void commit(const QString &replacement, const VerbTarget &verb);
+    [[nodiscard]] qint64 caretPosition() const override;
+    [[nodiscard]] qint64 shownLength() const override;
+    [[nodiscard]] bool shows(const QUuid &tabID, const QString &text) const override;
+    void placeCaretAtHit(qint64 location, qint64 length) override;
+    void selectRange(qint64 location, qint64 length) override;
+    void setFindHighlights(const QList<FindHighlight> &highlights) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -45,6 +53,7 @@ protected:
 private:
     void showActiveTab();
     void release();
+    void showDocument(QTextDocument *document);
     void rememberViewState();
     void applyTextSize();
 

@@ -119,7 +119,7 @@ void SearchRunner::finishJump(const SearchMatch &match, int attempt)
     }
     const TabsStore &store = m_models.store;
     const QString text = store.text(match.tabID);
-    if (!shown->shows(text)) {
+    if (!shown->shows(match.tabID, text)) {
         if (attempt < lastJumpAttempt) {
             jumpToCurrentMatch(attempt + 1);
         }

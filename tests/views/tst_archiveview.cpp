@@ -1,4 +1,5 @@
-#include "notemodelsfixture.h"
+#include "store/datadirectory.h"
+#include "support/notewindowfixture.h"
 #include "views/archivelistview.h"
 #include "views/archiveview.h"
 #include "views/symbolbutton.h"
@@ -35,14 +36,14 @@ private:
     [[nodiscard]] QWidget *viewport() const { return m_view->list()->viewport(); }
     [[nodiscard]] QPoint centreOf(qsizetype row, ArchiveListLayout::Part part) const;
 
-    std::unique_ptr<NoteModelsFixture> m_models;
+    std::unique_ptr<NoteWindowFixture> m_models;
     std::unique_ptr<ArchiveView> m_view;
     QDateTime m_now;
 };
 
 void TestArchiveView::init()
 {
-    m_models = std::make_unique<NoteModelsFixture>();
+    m_models = std::make_unique<NoteWindowFixture>();
     m_now = QDateTime::currentDateTime();
 }
 
@@ -57,7 +58,8 @@ QString TestArchiveView::archive(const QByteArray &text, int minutesAgo, const Q
     const QString fileName = name.isEmpty()
         ? QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".txt")
         : name;
-    const QString path = QDir(m_models->trashFolder()).filePath(fileName);
+    const QString path
+        = QDir(DataDirectory::trashFolder(m_models->store.rootDirectory())).filePath(fileName);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
         qFatal("cannot write %s", qPrintable(path));
@@ -227,7 +229,7 @@ void TestArchiveView::aLargeOddArchiveListsWhatTheStoreLists()
     }
     archive(QByteArray(), 1);
     archive("not \xff\xfe utf-8 at all", 1);
-    const QString folder = m_models->trashFolder();
+    const QString folder = DataDirectory::trashFolder(m_models->store.rootDirectory());
     const QString fifo
         = QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".txt");
     QCOMPARE(mkfifo(QFile::encodeName(QDir(folder).filePath(fifo)).constData(), 0600), 0);

@@ -1,4 +1,4 @@
-#include "notemodelsfixture.h"
+#include "support/notewindowfixture.h"
 #include "views/findbarview.h"
 #include "views/symbolbutton.h"
 
@@ -26,14 +26,14 @@ private:
     // Hits of "ab" in two notes: tab 0 has two, tab 1 one.
     void searchForAb();
 
-    std::unique_ptr<NoteModelsFixture> m_models;
+    std::unique_ptr<NoteWindowFixture> m_models;
     std::unique_ptr<QWidget> m_host;
     FindBarView *m_bar = nullptr;
 };
 
 void TestFindBarView::init()
 {
-    m_models = std::make_unique<NoteModelsFixture>();
+    m_models = std::make_unique<NoteWindowFixture>();
     m_models->search.open();
     // In a window of its own, as the note window holds it.
     m_host = std::make_unique<QWidget>();

@@ -1,6 +1,6 @@
-#include "notemodelsfixture.h"
+#include "support/notewindowfixture.h"
 #include "views/contentview.h"
-#include "views/plaintextfindeditor.h"
+#include "views/noteeditor.h"
 #include "views/searchrunner.h"
 
 #include <QPlainTextEdit>
@@ -32,32 +32,32 @@ private:
         friend bool operator==(const Painted &, const Painted &) = default;
     };
     [[nodiscard]] QList<Painted> painted() const;
-    [[nodiscard]] QPlainTextEdit *editor() const { return m_view->editor(); }
+    [[nodiscard]] NoteEditor *editor() const { return m_view->editor(); }
     [[nodiscard]] QUuid tab(int index) const { return m_models->store.tabIDs().at(index); }
     void placeCaret(int position);
+    // Gives the tabs these texts, first tab first, and shows the first.
+    void setTexts(const QStringList &texts);
 
-    std::unique_ptr<NoteModelsFixture> m_models;
+    std::unique_ptr<NoteWindowFixture> m_models;
     std::unique_ptr<ContentView> m_view;
-    std::unique_ptr<PlainTextFindEditor> m_findEditor;
     std::unique_ptr<SearchRunner> m_runner;
 };
 
 void TestSearchRunner::init()
 {
-    m_models = std::make_unique<NoteModelsFixture>();
-    m_view = std::make_unique<ContentView>(&m_models->store, true);
+    m_models = std::make_unique<NoteWindowFixture>();
+    m_view = std::make_unique<ContentView>(
+        m_models->models(), m_models->documents, Presentation::Detached);
     m_view->resize(390, 440);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-    m_findEditor = std::make_unique<PlainTextFindEditor>(m_view->editor());
     m_runner = std::make_unique<SearchRunner>(m_models->models());
-    m_runner->setEditorProvider([this] { return m_findEditor.get(); });
+    m_runner->setEditorProvider([this] { return m_view->editor(); });
 }
 
 void TestSearchRunner::cleanup()
 {
     m_runner.reset();
-    m_findEditor.reset();
     m_view.reset();
     m_models.reset();
 }
@@ -73,6 +73,15 @@ QList<TestSearchRunner::Painted> TestSearchRunner::painted() const
     return result;
 }
 
+void TestSearchRunner::setTexts(const QStringList &texts)
+{
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        m_models->store.selectTab(i);
+        m_models->store.setActiveText(texts.at(i));
+    }
+    m_models->store.selectTab(0);
+}
+
 void TestSearchRunner::placeCaret(int position)
 {
     QTextCursor cursor = editor()->textCursor();
@@ -82,7 +91,7 @@ void TestSearchRunner::placeCaret(int position)
 
 void TestSearchRunner::typingAQueryStartsAtTheCaretAndJumps()
 {
-    m_models->setTexts({ QStringLiteral("alpha beta alpha gamma alpha") });
+    setTexts({ QStringLiteral("alpha beta alpha gamma alpha") });
     placeCaret(3);
     m_models->search.open();
     m_models->search.setQuery(QStringLiteral("ALPHA"));
@@ -99,7 +108,7 @@ void TestSearchRunner::aQueryFoundOnlyInAnotherTabShowsThatTab()
         longNote += QStringLiteral("line %1\n").arg(line);
     }
     longNote += QStringLiteral("the needle");
-    m_models->setTexts({ QStringLiteral("hay"), QStringLiteral("more hay"), longNote });
+    setTexts({ QStringLiteral("hay"), QStringLiteral("more hay"), longNote });
     m_models->search.open();
     m_models->search.setQuery(QStringLiteral("needle"));
     QCOMPARE(m_models->store.activeTabID(), tab(2));
@@ -131,8 +140,8 @@ void TestSearchRunner::steppingCrossesTabsAndWraps()
     QFETCH(int, step);
     QFETCH(int, tabIndex);
     QFETCH(int, location);
-    m_models->setTexts({ QStringLiteral("cat in cat"), QStringLiteral("the cat"),
-        QStringLiteral("dog"), QStringLiteral("cat") });
+    setTexts({ QStringLiteral("cat in cat"), QStringLiteral("the cat"), QStringLiteral("dog"),
+        QStringLiteral("cat") });
     m_models->search.open();
     m_models->search.setQuery(QStringLiteral("cat"));
     m_models->search.setCurrentIndex(from);
@@ -146,7 +155,7 @@ void TestSearchRunner::steppingCrossesTabsAndWraps()
 
 void TestSearchRunner::emptyingTheQueryRemovesEveryHighlight()
 {
-    m_models->setTexts({ QStringLiteral("one two one") });
+    setTexts({ QStringLiteral("one two one") });
     m_models->search.open();
     m_models->search.setQuery(QStringLiteral("one"));
     QCOMPARE(painted().size(), 2);
@@ -157,7 +166,7 @@ void TestSearchRunner::emptyingTheQueryRemovesEveryHighlight()
 
 void TestSearchRunner::editingTheNoteSearchesAgainWithoutJumping()
 {
-    m_models->setTexts({ QStringLiteral("ab ab ab") });
+    setTexts({ QStringLiteral("ab ab ab") });
     m_models->search.open();
     m_models->search.setQuery(QStringLiteral("ab"));
     m_models->search.setCurrentIndex(2);
@@ -176,7 +185,7 @@ void TestSearchRunner::editingTheNoteSearchesAgainWithoutJumping()
 
 void TestSearchRunner::closingSelectsTheCurrentHit()
 {
-    m_models->setTexts({ QStringLiteral("red green red") });
+    setTexts({ QStringLiteral("red green red") });
     m_models->search.open();
     m_models->search.setQuery(QStringLiteral("red"));
     m_models->search.advance(+1);
@@ -191,7 +200,7 @@ void TestSearchRunner::closingSelectsTheCurrentHit()
 
 void TestSearchRunner::aHitInAClosedTabIsNotJumpedTo()
 {
-    m_models->setTexts({ QStringLiteral("here"), QStringLiteral("there") });
+    setTexts({ QStringLiteral("here"), QStringLiteral("there") });
     m_models->search.open();
     m_models->search.setQuery(QStringLiteral("ther"));
     QCOMPARE(m_models->store.activeTabID(), tab(1));
@@ -209,7 +218,7 @@ void TestSearchRunner::aHitInAClosedTabIsNotJumpedTo()
 
 void TestSearchRunner::openingTheArchiveClosesTheSearch()
 {
-    m_models->setTexts({ QStringLiteral("word") });
+    setTexts({ QStringLiteral("word") });
     m_models->search.open();
     m_models->search.setQuery(QStringLiteral("word"));
     m_models->archive.setOpen(true);
@@ -219,7 +228,7 @@ void TestSearchRunner::openingTheArchiveClosesTheSearch()
 
 void TestSearchRunner::highlightsStayOutOfTheDocument()
 {
-    m_models->setTexts({ QStringLiteral("undo me") });
+    setTexts({ QStringLiteral("undo me") });
     editor()->document()->clearUndoRedoStacks();
     editor()->document()->setModified(false);
     m_models->search.open();
