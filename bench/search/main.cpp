@@ -2,6 +2,7 @@
 // keystroke (one note changed since the last search), against the floor of a plain
 // case-sensitive QString::indexOf over the same texts. See ../README.md.
 
+#include "floorsearch.h"
 #include "notecollection.h"
 #include "text/searchindex.h"
 
@@ -22,20 +23,6 @@ struct Query {
     const char *label;
     QString text;
 };
-
-// The same loop as the search, with the cheapest primitive Qt has.
-QList<SearchMatch> floorSearch(const QList<TextSearch::Note> &notes, const QString &query)
-{
-    QList<SearchMatch> hits;
-    for (const TextSearch::Note &note : notes) {
-        qsizetype at = 0;
-        while ((at = note.text.indexOf(query, at, Qt::CaseSensitive)) >= 0) {
-            hits.append({ note.id, at, query.size() });
-            at += query.size();
-        }
-    }
-    return hits;
-}
 
 // The best of the rounds, in milliseconds: on a shared machine the other processes only ever
 // add time. prepare runs untimed before each round.
@@ -100,13 +87,13 @@ int main()
             = bestMs([] {}, [&] { sink += floorSearch(notes, query.text).size(); });
 
         SearchIndex cold;
-        const double coldMs = bestMs([&] { cold.clear(); },
-            [&] { hits = cold.matches(notes, query.text); });
+        const double coldMs
+            = bestMs([&] { cold.clear(); }, [&] { hits = cold.matches(notes, query.text); });
 
         SearchIndex warm;
         sink += warm.matches(notes, query.text).size();
-        const double keystrokeMs = bestMs([&] { editOneNote(notes); },
-            [&] { sink += warm.matches(notes, query.text).size(); });
+        const double keystrokeMs = bestMs(
+            [&] { editOneNote(notes); }, [&] { sink += warm.matches(notes, query.text).size(); });
 
         std::printf("%-14s %7lld hits | floor %7.2f ms %6.0f MB/s | cold %7.2f ms %6.0f MB/s "
                     "%5.2fx | keystroke %7.2f ms %6.0f MB/s %5.2fx\n",

@@ -4,6 +4,7 @@
 #include "views/endinset.h"
 #include "views/notedocuments.h"
 #include "views/thinscroller.h"
+#include "views/visiblefindhighlights.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@ NoteEditor::NoteEditor(TabsStore &store, NoteDocuments &documents, QWidget *pare
     , m_store(store)
     , m_documents(documents)
     , m_placeholder(new QTextDocument(this))
+    , m_findHighlights(new VisibleFindHighlights(this))
 {
     m_placeholder->setDocumentLayout(new QPlainTextDocumentLayout(m_placeholder));
     m_placeholder->setDocumentMargin(NoteDocuments::textInset);
@@ -97,7 +99,7 @@ void NoteEditor::release()
 void NoteEditor::showDocument(QTextDocument *document)
 {
     // Find highlights hold cursors into the document shown so far, which may be about to go.
-    setExtraSelections({});
+    m_findHighlights->clear();
     setDocument(document);
 }
 
@@ -216,16 +218,5 @@ void NoteEditor::selectRange(qint64 location, qint64 length)
 
 void NoteEditor::setFindHighlights(const QList<FindHighlight> &highlights)
 {
-    QList<QTextEdit::ExtraSelection> selections;
-    selections.reserve(highlights.size());
-    QTextCursor cursor(document());
-    for (const FindHighlight &highlight : highlights) {
-        cursor.setPosition(int(highlight.location));
-        cursor.setPosition(int(highlight.location + highlight.length), QTextCursor::KeepAnchor);
-        QTextEdit::ExtraSelection selection;
-        selection.cursor = cursor;
-        selection.format.setBackground(highlight.colour);
-        selections.append(selection);
-    }
-    setExtraSelections(selections);
+    m_findHighlights->set(highlights);
 }

@@ -11,6 +11,7 @@
 
 class NoteDocuments;
 class TabsStore;
+class VisibleFindHighlights;
 
 // The note editor of one presentation: the active tab's own document on the paper, at the tab's
 // text size, with the slim scroller and the text insets. Only a shown editor holds a document;
@@ -60,5 +61,6 @@ private:
     TabsStore &m_store;
     NoteDocuments &m_documents;
     QTextDocument *m_placeholder;
+    VisibleFindHighlights *m_findHighlights;
     QUuid m_shownTab;
 };
