@@ -111,7 +111,10 @@ QString dateLabel(const QDateTime &closed, const QDateTime &now, const QLocale &
 {
     const QDateTime local = closed.toLocalTime();
     if (local.date() == now.toLocalTime().date()) {
-        return locale.toString(local.time(), locale.timeFormat(QLocale::ShortFormat));
+        // Hours and minutes: a few locales (the C locale among them) add seconds.
+        QString format = locale.timeFormat(QLocale::ShortFormat);
+        format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+        return locale.toString(local.time(), format);
     }
     return locale.toString(local.date(), dayMonthFormat(locale));
 }

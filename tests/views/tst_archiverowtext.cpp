@@ -49,6 +49,8 @@ void TestArchiveRowText::dateLabel_data()
     QTest::newRow("just after midnight is today")
         << QStringLiteral("en_GB") << QDateTime(QDate(2026, 3, 14), QTime(0, 1))
         << QStringLiteral("00:01");
+    QTest::newRow("today, no seconds")
+        << QStringLiteral("C") << now.addSecs(-5) << QStringLiteral("16:19");
     QTest::newRow("yesterday: day and month")
         << QStringLiteral("en_GB") << now.addDays(-1) << QStringLiteral("13 Mar");
     QTest::newRow("yesterday, month first")
