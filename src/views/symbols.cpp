@@ -1,8 +1,8 @@
 #include "views/symbols.h"
 
+#include "views/tintedicon.h"
+
 #include <QHash>
-#include <QImageReader>
-#include <QPainter>
 #include <QtMath>
 
 namespace {
@@ -30,7 +30,8 @@ namespace Symbols {
 
 QPixmap pixmap(Symbol symbol, qreal side, const QColor &colour, qreal ratio)
 {
-    const int pixels = qCeil(side * ratio);
+    const QSize logical(qCeil(side), qCeil(side));
+    const int pixels = qCeil(logical.width() * ratio);
     const QString key = QStringLiteral("%1/%2/%3")
                             .arg(int(symbol))
                             .arg(pixels)
@@ -39,19 +40,10 @@ QPixmap pixmap(Symbol symbol, qreal side, const QColor &colour, qreal ratio)
     if (const auto found = drawn.constFind(key); found != drawn.constEnd()) {
         return *found;
     }
-    // Through the image plugin, so the SVG library loads only when a symbol is first drawn.
-    QImageReader reader(resourcePath(symbol), "svg");
-    reader.setScaledSize(QSize(pixels, pixels));
-    QImage image = reader.read();
-    if (image.isNull()) {
+    const QPixmap tinted = tintedIcon(resourcePath(symbol), logical, colour, ratio);
+    if (tinted.isNull()) {
         return {};
     }
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(image.rect(), colour);
-    painter.end();
-    QPixmap tinted = QPixmap::fromImage(std::move(image));
-    tinted.setDevicePixelRatio(ratio);
     drawn.insert(key, tinted);
     return tinted;
 }

@@ -8,7 +8,8 @@ namespace Symbols {
 
 enum class Symbol { MagnifyingGlass, ChevronUp, ChevronDown, XMark, Trash };
 
-// The symbol in a square of side logical pixels, sharp at the ratio; kept once drawn.
+// The symbol in a square of side logical pixels (rounded up), sharp at the ratio; kept once
+// drawn.
 [[nodiscard]] QPixmap pixmap(Symbol symbol, qreal side, const QColor &colour, qreal ratio);
 
 } // namespace Symbols
