@@ -3,6 +3,7 @@
 #include "views/bottombarlayout.h"
 #include "views/labelcolors.h"
 #include "views/tintedicon.h"
+#include "views/uifont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -29,11 +30,7 @@ VerbPill::VerbPill(const QString &hoverKey, const QString &toolTip, QWidget *par
 
 QFont VerbPill::labelFont(const QWidget &widget)
 {
-    QFont font = widget.font();
-    // Fractional pixel sizes go through points, at the device's own resolution.
-    font.setPointSizeF(labelPixelSize * 72.0 / widget.logicalDpiY());
-    font.setWeight(QFont::Medium);
-    return font;
+    return uiFont(&widget, labelPixelSize, QFont::Medium);
 }
 
 void VerbPill::setSymbol(const QString &path, int side)
