@@ -26,7 +26,9 @@
 #include "text/searchmodel.h"
 #include "views/contentview.h"
 #include "views/notedocuments.h"
+#include "views/noteeditor.h"
 #include "views/notemodels.h"
+#include "views/searchrunner.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -106,6 +108,7 @@ void AppDelegate::buildPanels()
     connect(m_detached.get(), &DetachedWindow::resizeFinished, this, &AppDelegate::saveWindowSize);
     m_mainMenu->attachTo(m_popover.get());
     m_mainMenu->attachTo(m_detached.get());
+    runSearches();
 
     m_presenter = new PanelPresenter(
         m_store.get(), m_popoverPanel, m_detachedPanel,
@@ -120,6 +123,23 @@ void AppDelegate::buildPanels()
     if (!popupsPlaced) {
         new FloatingOnMap(m_detached.get());
     }
+}
+
+void AppDelegate::runSearches()
+{
+    m_searchRunner = std::make_unique<SearchRunner>(models());
+    // The detached window stands in for the popover while it is open, so it is asked first.
+    m_searchRunner->setEditorProvider([this]() -> FindEditor * {
+        for (const NotePanel<> panel :
+            { NotePanel<>(m_detachedPanel), NotePanel<>(m_popoverPanel) }) {
+            if (panel.window->isVisible()) {
+                return panel.content->editor();
+            }
+        }
+        return nullptr;
+    });
+    m_searchRunner->repaintWhenShown(m_popover.get());
+    m_searchRunner->repaintWhenShown(m_detached.get());
 }
 
 void AppDelegate::registerGlobalShortcut()

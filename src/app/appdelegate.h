@@ -19,6 +19,7 @@ class PanelPresenter;
 class PopoverWindow;
 class QuitGuard;
 class SearchModel;
+class SearchRunner;
 class SettingsWindow;
 class StatusItem;
 class TabsStore;
@@ -52,6 +53,8 @@ public:
 private:
     [[nodiscard]] NoteModels models() const;
     void buildPanels();
+    // One search for the whole run, shown in the editor of the panel on screen.
+    void runSearches();
     void registerGlobalShortcut();
     void bindShortcutThroughPortal();
     void createStatusItem();
@@ -73,6 +76,8 @@ private:
     std::unique_ptr<DetachedWindow> m_detached;
     NotePanel<PopoverWindow> m_popoverPanel;
     NotePanel<DetachedWindow> m_detachedPanel;
+    // Goes before the panels whose editors it paints.
+    std::unique_ptr<SearchRunner> m_searchRunner;
     std::unique_ptr<SettingsWindow> m_settingsWindow;
     PanelPresenter *m_presenter = nullptr;
     Appearance *m_appearance = nullptr;

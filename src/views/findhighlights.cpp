@@ -29,4 +29,12 @@ QList<FindHighlight> forShownNote(
     return highlights;
 }
 
+std::optional<QSet<QUuid>> markedTabs(const SearchModel &search)
+{
+    if (!search.isActive() || search.query().isEmpty()) {
+        return std::nullopt;
+    }
+    return search.matchingTabIDs();
+}
+
 } // namespace FindHighlights

@@ -2,7 +2,10 @@
 
 #include <QColor>
 #include <QList>
+#include <QSet>
 #include <QUuid>
+
+#include <optional>
 
 class SearchModel;
 
@@ -26,5 +29,9 @@ namespace FindHighlights {
 // may still show an older one). None while the search is closed or its query is empty.
 [[nodiscard]] QList<FindHighlight> forShownNote(
     const SearchModel &search, const QUuid &shownTabID, qint64 shownLength);
+
+// The tabs the tab strip marks as holding hits: none at all (absent) without a search or with an
+// empty query; an empty set while a search finds nothing, which dims every tab.
+[[nodiscard]] std::optional<QSet<QUuid>> markedTabs(const SearchModel &search);
 
 } // namespace FindHighlights

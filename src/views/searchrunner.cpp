@@ -5,7 +5,9 @@
 #include "text/searchmodel.h"
 #include "views/findeditor.h"
 
+#include <QEvent>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -48,6 +50,17 @@ SearchRunner::SearchRunner(NoteModels models, QObject *parent)
 void SearchRunner::setEditorProvider(std::function<FindEditor *()> visibleEditor)
 {
     m_visibleEditor = std::move(visibleEditor);
+}
+
+void SearchRunner::repaintWhenShown(QWidget *window) { window->installEventFilter(this); }
+
+bool SearchRunner::eventFilter(QObject *watched, QEvent *event)
+{
+    // The editor takes its document while the window shows: paint after it.
+    if (event->type() == QEvent::Show) {
+        QTimer::singleShot(0, this, &SearchRunner::applyHighlightsToActiveTab);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 FindEditor *SearchRunner::editor() const { return m_visibleEditor ? m_visibleEditor() : nullptr; }

@@ -9,6 +9,7 @@
 #include <functional>
 
 class FindEditor;
+class QWidget;
 
 // Runs the search over all notes for the whole run (one, owned by the shell) and shows its
 // result in the editor the user sees: it searches again when the query changes (from the caret,
@@ -25,6 +26,8 @@ public:
 
     // The editor of the panel on screen, or null while none is shown.
     void setEditorProvider(std::function<FindEditor *()> visibleEditor);
+    // Paints the hits again in this panel window's editor each time the window comes on screen.
+    void repaintWhenShown(QWidget *window);
 
     // Searches the query in every note in tab order and paints the shown note's hits. Anchored,
     // the first hit at or after the caret in the shown note becomes current and is jumped to.
@@ -37,6 +40,9 @@ public:
     void jumpToCurrentMatch(int attempt = 0);
     // Ends the search and selects the last current hit when it is in the shown note.
     void closeSearch();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     [[nodiscard]] FindEditor *editor() const;

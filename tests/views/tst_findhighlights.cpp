@@ -9,6 +9,8 @@ class TestFindHighlights : public QObject {
 private Q_SLOTS:
     void paintsTheShownNote_data();
     void paintsTheShownNote();
+    void marksTheTabsWithHits_data();
+    void marksTheTabsWithHits();
 };
 
 namespace {
@@ -67,6 +69,36 @@ void TestFindHighlights::paintsTheShownNote()
     QVERIFY(std::count_if(painted.cbegin(), painted.cend(), [](const FindHighlight &h) {
         return h.colour == FindHighlights::currentColour();
     }) <= 1);
+}
+
+void TestFindHighlights::marksTheTabsWithHits_data()
+{
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QList<SearchMatch>>("matches");
+    QTest::addColumn<std::optional<QSet<QUuid>>>("marked");
+    QTest::newRow("no search") << false << QString() << QList<SearchMatch>()
+                               << std::optional<QSet<QUuid>>();
+    QTest::newRow("empty query") << true << QString() << QList<SearchMatch>()
+                                 << std::optional<QSet<QUuid>>();
+    QTest::newRow("no hits: every tab dims")
+        << true << QStringLiteral("zzz") << QList<SearchMatch>()
+        << std::optional<QSet<QUuid>>(QSet<QUuid>());
+    QTest::newRow("the tabs with hits")
+        << true << QStringLiteral("abc") << hits << std::optional<QSet<QUuid>>({ shown, other });
+}
+
+void TestFindHighlights::marksTheTabsWithHits()
+{
+    QFETCH(bool, active);
+    QFETCH(QString, query);
+    QFETCH(QList<SearchMatch>, matches);
+    QFETCH(std::optional<QSet<QUuid>>, marked);
+    SearchModel search;
+    search.setActive(active);
+    search.setQuery(query);
+    search.setMatches(matches, std::nullopt, false);
+    QCOMPARE(FindHighlights::markedTabs(search), marked);
 }
 
 QTEST_GUILESS_MAIN(TestFindHighlights)

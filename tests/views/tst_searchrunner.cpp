@@ -23,6 +23,7 @@ private Q_SLOTS:
     void aHitInAClosedTabIsNotJumpedTo();
     void openingTheArchiveClosesTheSearch();
     void highlightsStayOutOfTheDocument();
+    void aPanelComingBackOnScreenShowsTheHits();
 
 private:
     struct Painted {
@@ -237,6 +238,21 @@ void TestSearchRunner::highlightsStayOutOfTheDocument()
     QVERIFY(!editor()->document()->isModified());
     QVERIFY(!editor()->document()->isUndoAvailable());
     QCOMPARE(m_models->store.activeText(), QStringLiteral("undo me"));
+}
+
+void TestSearchRunner::aPanelComingBackOnScreenShowsTheHits()
+{
+    m_runner->repaintWhenShown(m_view.get());
+    setTexts({ QStringLiteral("seen and seen again") });
+    m_models->search.open();
+    m_models->search.setQuery(QStringLiteral("seen"));
+    QTRY_COMPARE(painted().size(), 2);
+    QCoreApplication::processEvents();
+    // A hidden editor lets go of its document and its highlights.
+    m_view->hide();
+    m_view->show();
+    QVERIFY(painted().isEmpty());
+    QTRY_COMPARE(painted().size(), 2);
 }
 
 QTEST_MAIN(TestSearchRunner)
