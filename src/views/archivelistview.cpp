@@ -5,6 +5,7 @@
 #include "views/symbols.h"
 #include "views/uifont.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -64,16 +65,21 @@ ArchiveListView::ArchiveListView(QWidget *parent)
     viewport()->setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
     verticalScrollBar()->setSingleStep(int(ArchiveListLayout::rowHeight));
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Recently closed notes"));
 }
 
 void ArchiveListView::setNotes(const QList<ArchivedNote> &notes)
 {
+    // The row that showed its buttons keeps its place: the pointer rests on it, or the keyboard
+    // went on from it, when a deleted entry leaves the list.
+    const std::optional<qsizetype> hovered = hoveredIndex();
     m_notes = notes;
     m_slot.reset();
     m_pressed.reset();
     updateScrollRange();
-    if (viewport()->underMouse()) {
-        hoverAt(viewport()->mapFromGlobal(QCursor::pos()));
+    if (hovered && !m_notes.isEmpty()) {
+        m_slot.hover(m_notes.at(qMin(*hovered, m_notes.size() - 1)).id);
     }
     viewport()->update();
 }
@@ -207,6 +213,70 @@ void ArchiveListView::mouseReleaseEvent(QMouseEvent *event)
     case Part::Row:
         break;
     }
+}
+
+void ArchiveListView::keyPressEvent(QKeyEvent *event)
+{
+    const std::optional<qsizetype> index = hoveredIndex();
+    const ArchivedNote *hovered = index ? &m_notes.at(*index) : nullptr;
+    const bool onRow = hovered != nullptr;
+    switch (event->key()) {
+    case Qt::Key_Down:
+        stepHover(+1);
+        return;
+    case Qt::Key_Up:
+        stepHover(-1);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (onRow) {
+            Q_EMIT reopenRequested(*hovered);
+        }
+        return;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (onRow && m_slot.showsFor(hovered->id) == ArchiveSlot::Shows::Confirmation) {
+            Q_EMIT deleteConfirmed(*hovered);
+        } else if (onRow) {
+            m_slot.askToDelete(hovered->id);
+            viewport()->update();
+        }
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void ArchiveListView::stepHover(int step)
+{
+    if (m_notes.isEmpty()) {
+        return;
+    }
+    const std::optional<qsizetype> hovered = hoveredIndex();
+    const qsizetype from = hovered ? *hovered : (step > 0 ? -1 : m_notes.size());
+    const qsizetype to = qBound(qsizetype(0), from + step, m_notes.size() - 1);
+    // The row in view, with the list's inset around it at either end.
+    const QRectF row = ArchiveListLayout::rowRect(to, viewport()->width());
+    QScrollBar *bar = verticalScrollBar();
+    const qreal inset = ArchiveListLayout::inset;
+    if (row.top() - inset < bar->value()) {
+        bar->setValue(qFloor(row.top() - inset));
+    } else if (row.bottom() + inset > bar->value() + viewport()->height()) {
+        bar->setValue(qCeil(row.bottom() + inset) - viewport()->height());
+    }
+    // After the scroll, which hovers the row under a resting pointer.
+    m_slot.hover(m_notes.at(to).id);
+    viewport()->update();
+}
+
+std::optional<qsizetype> ArchiveListView::hoveredIndex() const
+{
+    for (qsizetype i = 0; i < m_notes.size(); ++i) {
+        if (m_slot.hovered() == m_notes.at(i).id) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 void ArchiveListView::paintEvent(QPaintEvent *)

@@ -15,6 +15,9 @@
 // delete the question "Delete?". Only the rows in view are drawn, so a long archive costs no more
 // than a short one.
 //
+// From the keyboard: Up and Down move the row that shows its buttons, Return reopens it, Delete
+// asks and a second Delete confirms.
+//
 // Signals: reopenRequested and deleteConfirmed carry the entry whose button was clicked.
 class ArchiveListView final : public QAbstractScrollArea {
     Q_OBJECT
@@ -22,7 +25,8 @@ class ArchiveListView final : public QAbstractScrollArea {
 public:
     explicit ArchiveListView(QWidget *parent = nullptr);
 
-    // Shows these entries, with no question asked; the list stays scrolled where it was.
+    // Shows these entries, with no question asked; the list stays scrolled where it was and the
+    // hovered row keeps its place.
     void setNotes(const QList<ArchivedNote> &notes);
     void scrollToTop();
     [[nodiscard]] const QList<ArchivedNote> &notes() const { return m_notes; }
@@ -45,6 +49,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct Hit {
@@ -55,6 +60,8 @@ private:
     [[nodiscard]] QFont labelFont(qreal size, QFont::Weight weight) const;
     void hoverAt(const std::optional<QPointF> &point);
     void updateScrollRange();
+    void stepHover(int step);
+    [[nodiscard]] std::optional<qsizetype> hoveredIndex() const;
     void paintRow(QPainter &painter, qsizetype index);
     void paintSlot(QPainter &painter, const ArchiveListLayout::RowGeometry &geometry,
         const ArchivedNote &note, ArchiveSlot::Shows shows);

@@ -96,6 +96,8 @@ void ArchiveView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     reload();
     m_list->scrollToTop();
+    // The keyboard moves from the editor, which the panel replaces, to the list.
+    m_list->setFocus(Qt::OtherFocusReason);
 }
 
 void ArchiveView::reload()

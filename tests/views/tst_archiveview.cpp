@@ -27,6 +27,7 @@ private Q_SLOTS:
     void confirmingErasesEveryCopy();
     void reopenAddsATabAndCloses();
     void aRowsTooltipIsItsText();
+    void theKeyboardWalksTheRows();
     void aLargeOddArchiveListsWhatTheStoreLists();
 
 private:
@@ -220,6 +221,32 @@ void TestArchiveView::aRowsTooltipIsItsText()
     const QString shown = QToolTip::text();
     QCOMPARE(shown.size(), 301);
     QVERIFY(shown.endsWith(u'\u2026'));
+}
+
+void TestArchiveView::theKeyboardWalksTheRows()
+{
+    using Shows = ArchiveSlot::Shows;
+    const QString first = archive("first note text", 1);
+    const QString second = archive("second note text", 2);
+    archive("third note text", 3);
+    show();
+    ArchiveListView *list = m_view->list();
+    QTRY_VERIFY(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->slotShows(1), Shows::Actions);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(list->slotShows(1), Shows::Confirmation);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QVERIFY(!QFile::exists(second));
+    QCOMPARE(m_view->count()->text(), QStringLiteral("2"));
+    // The next note took the deleted one's place.
+    QCOMPARE(list->slotShows(1), Shows::Actions);
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(list->slotShows(0), Shows::Actions);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(m_models->store.activeText(), QStringLiteral("first note text"));
+    QVERIFY(QFile::exists(first));
 }
 
 void TestArchiveView::aLargeOddArchiveListsWhatTheStoreLists()
