@@ -5,6 +5,7 @@
 #include "views/symbols.h"
 #include "views/uifont.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>

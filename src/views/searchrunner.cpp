@@ -11,7 +11,7 @@
 
 namespace {
 
-// Tries after the first before a jump gives up on an editor that has not caught up.
+// A jump tries at most four times (attempts 0 to 3), one turn apart, for the editor to catch up.
 constexpr int lastJumpAttempt = 3;
 
 } // namespace
