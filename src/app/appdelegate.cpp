@@ -138,6 +138,10 @@ void AppDelegate::runSearches()
         }
         return nullptr;
     });
+    for (ContentView *content : { m_popoverPanel.content, m_detachedPanel.content }) {
+        connect(content, &ContentView::searchCloseRequested, m_searchRunner.get(),
+            &SearchRunner::closeSearch);
+    }
     m_searchRunner->repaintWhenShown(m_popover.get());
     m_searchRunner->repaintWhenShown(m_detached.get());
 }

@@ -1,9 +1,13 @@
 #include "views/contentview.h"
 
+#include "store/archivemodel.h"
 #include "store/tabsstore.h"
 #include "text/searchmodel.h"
+#include "views/archiveview.h"
 #include "views/bottombarview.h"
 #include "views/colors.h"
+#include "views/findbarview.h"
+#include "views/findhighlights.h"
 #include "views/motion.h"
 #include "views/noteeditor.h"
 #include "views/paperpickerview.h"
@@ -36,6 +40,8 @@ ContentView::ContentView(
     , m_models(models)
     , m_presentation(presentation)
     , m_tabBar(new TabBarView(models, presentation, this))
+    , m_findBar(new FindBarView(models, this))
+    , m_archiveView(new ArchiveView(models, this))
     , m_editor(new NoteEditor(models.store, documents, this))
     , m_bottomBar(new BottomBarView(models, presentation, this))
     // Made after the rows, so it floats above them.
@@ -48,9 +54,29 @@ ContentView::ContentView(
     layout->setSpacing(0);
     layout->addWidget(m_tabBar);
     layout->addWidget(new SaveFailureBar(models.store, this));
+    layout->addWidget(m_findBar);
     layout->addWidget(m_editor, 1);
+    layout->addWidget(m_archiveView, 1);
     layout->addWidget(m_bottomBar);
     m_bottomBar->setCornerRadius(presentation == Presentation::Detached ? detachedCornerRadius : 0);
+
+    // The find bar's row while a search is open; the archive in place of the editor while open.
+    m_findBar->setVisible(models.search.isActive());
+    m_archiveView->setVisible(models.archive.isOpen());
+    connect(&models.search, &SearchModel::activeChanged, m_findBar, &QWidget::setVisible);
+    connect(m_findBar, &FindBarView::closeRequested, this, &ContentView::searchCloseRequested);
+    connect(&models.archive, &ArchiveModel::isOpenChanged, this, [this](bool open) {
+        m_editor->setVisible(!open);
+        m_archiveView->setVisible(open);
+        if (!open) {
+            m_editor->setFocus(Qt::OtherFocusReason);
+        }
+    });
+    const auto mark
+        = [this] { m_tabBar->setMatchingTabIDs(FindHighlights::markedTabs(m_models.search)); };
+    connect(&models.search, &SearchModel::activeChanged, this, mark);
+    connect(&models.search, &SearchModel::queryChanged, this, mark);
+    connect(&models.search, &SearchModel::matchesChanged, this, mark);
 
     m_paperFade->setEasingCurve(Motion::easeInOut());
     m_paperFade->setStartValue(0.0);

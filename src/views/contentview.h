@@ -6,6 +6,8 @@
 #include <QWidget>
 
 class BottomBarView;
+class ArchiveView;
+class FindBarView;
 class NoteDocuments;
 class NoteEditor;
 class PaperPickerView;
@@ -18,7 +20,8 @@ class QVariantAnimation;
 //
 // Signals: closeRequested when the panel's close button is clicked; windowDragStarted when the
 // pointer, pressed on a window-drag area at pressedAt (global), has moved beyond the drag
-// distance and is still pressed.
+// distance and is still pressed; searchCloseRequested when the find bar asks to end the search
+// (its close button or Escape), which the shell's search runner does.
 class ContentView final : public QWidget {
     Q_OBJECT
 
@@ -39,6 +42,7 @@ public:
     [[nodiscard]] bool hasGlassLook() const { return m_glassLook; }
 
 Q_SIGNALS:
+    void searchCloseRequested();
     void closeRequested();
     void windowDragStarted(const QPoint &pressedAt);
 
@@ -56,6 +60,8 @@ private:
     Presentation m_presentation;
     bool m_glassLook = false;
     TabBarView *m_tabBar;
+    FindBarView *m_findBar;
+    ArchiveView *m_archiveView;
     NoteEditor *m_editor;
     BottomBarView *m_bottomBar;
     PaperPickerView *m_paperPicker;
