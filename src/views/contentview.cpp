@@ -63,7 +63,7 @@ ContentView::ContentView(
     // The find bar's row while a search is open; the archive in place of the editor while open.
     m_findBar->setVisible(models.search.isActive());
     m_archiveView->setVisible(models.archive.isOpen());
-    connect(&models.search, &SearchModel::activeChanged, m_findBar, &QWidget::setVisible);
+    connect(&models.search, &SearchModel::activeChanged, m_findBar, &FindBarView::setShown);
     connect(m_findBar, &FindBarView::closeRequested, this, &ContentView::searchCloseRequested);
     connect(&models.archive, &ArchiveModel::isOpenChanged, this, [this](bool open) {
         m_editor->setVisible(!open);

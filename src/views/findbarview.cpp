@@ -3,6 +3,7 @@
 #include "text/searchmodel.h"
 #include "views/findcounter.h"
 #include "views/labelcolors.h"
+#include "views/motion.h"
 #include "views/symbolbutton.h"
 #include "views/uifont.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QVariantAnimation>
 #include <QtMath>
 
 namespace {
@@ -23,23 +25,34 @@ constexpr qreal glassInset = 1;
 constexpr double backgroundOpacity = 0.055;
 constexpr double hairlineOpacity = 0.07;
 constexpr qreal hairlineHeight = 0.5;
+constexpr int revealMs = 140;
 
 } // namespace
 
 FindBarView::FindBarView(NoteModels models, QWidget *parent)
     : QWidget(parent)
     , m_models(models)
+    , m_row(new QWidget(this))
+    , m_reveal(new QVariantAnimation(this))
     , m_glassSpace(new QSpacerItem(
           qCeil(glassSide + glassInset), barHeight, QSizePolicy::Fixed, QSizePolicy::Fixed))
-    , m_field(new QLineEdit(this))
-    , m_counter(new QLabel(this))
+    , m_field(new QLineEdit(m_row))
+    , m_counter(new QLabel(m_row))
     , m_previous(
-          new SymbolButton(Symbols::Symbol::ChevronUp, QStringLiteral("Previous match"), this))
-    , m_next(new SymbolButton(Symbols::Symbol::ChevronDown, QStringLiteral("Next match"), this))
-    , m_close(new SymbolButton(Symbols::Symbol::XMark, QStringLiteral("Close search"), this))
+          new SymbolButton(Symbols::Symbol::ChevronUp, QStringLiteral("Previous match"), m_row))
+    , m_next(new SymbolButton(Symbols::Symbol::ChevronDown, QStringLiteral("Next match"), m_row))
+    , m_close(new SymbolButton(Symbols::Symbol::XMark, QStringLiteral("Close search"), m_row))
 {
-    setFixedHeight(barHeight);
-    setMinimumWidth(0);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setMaximumHeight(barHeight);
+    m_reveal->setEasingCurve(Motion::easeOut());
+    connect(m_reveal, &QVariantAnimation::valueChanged, this,
+        [this](const QVariant &height) { setMaximumHeight(height.toInt()); });
+    connect(m_reveal, &QVariantAnimation::finished, this, [this] {
+        if (maximumHeight() == 0) {
+            hide();
+        }
+    });
     m_field->setFrame(false);
     m_field->setPlaceholderText(QStringLiteral("Search all tabs"));
     m_field->setAccessibleName(QStringLiteral("Search all tabs"));
@@ -52,7 +65,7 @@ FindBarView::FindBarView(NoteModels models, QWidget *parent)
     m_counter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_counter->setTextFormat(Qt::PlainText);
 
-    auto *row = new QHBoxLayout(this);
+    auto *row = new QHBoxLayout(m_row);
     row->setContentsMargins(endSpace, 0, endSpace, 0);
     row->setSpacing(itemSpacing);
     row->addItem(m_glassSpace);
@@ -80,6 +93,35 @@ FindBarView::FindBarView(NoteModels models, QWidget *parent)
     applyColours();
     showQuery();
     showCount();
+}
+
+void FindBarView::setShown(bool shown)
+{
+    m_reveal->stop();
+    const int target = shown ? barHeight : 0;
+    const int duration = Motion::duration(revealMs);
+    if (shown && isHidden()) {
+        setMaximumHeight(0);
+        show();
+    }
+    if (duration == 0 || !isVisible()) {
+        setMaximumHeight(target);
+        setVisible(shown);
+        return;
+    }
+    m_reveal->setDuration(duration);
+    // From where it is, also when an opening is cut short by a closing.
+    m_reveal->setStartValue(maximumHeight());
+    m_reveal->setEndValue(target);
+    m_reveal->start();
+}
+
+QSize FindBarView::sizeHint() const { return { m_row->sizeHint().width(), barHeight }; }
+
+void FindBarView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_row->setGeometry(0, height() - barHeight, width(), barHeight);
 }
 
 void FindBarView::showQuery()
@@ -144,7 +186,7 @@ void FindBarView::paintEvent(QPaintEvent *)
         QRectF(0, 0, width(), hairlineHeight), LabelColors::text(palette(), hairlineOpacity));
     const QPixmap glass = Symbols::pixmap(Symbols::Symbol::MagnifyingGlass, glassSide,
         LabelColors::secondary(palette()), devicePixelRatioF());
-    const QRectF space = m_glassSpace->geometry();
+    const QRectF space = m_glassSpace->geometry().translated(m_row->pos());
     const QRectF target(space.left() + glassInset, space.center().y() - glassSide / 2.0 + 0.5,
         glassSide, glassSide);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -7,6 +7,7 @@
 class QLabel;
 class QLineEdit;
 class QSpacerItem;
+class QVariantAnimation;
 class SymbolButton;
 
 // The one-line find bar shown between the tab strip and the editor while a search is open: the
@@ -18,6 +19,8 @@ class SymbolButton;
 // to close. closeRequested is emitted for Escape and for the close button; the owner ends the
 // search (SearchRunner::closeSearch). The field takes the focus on every focus request of the
 // search model.
+//
+// The bar's row slides open and shut over 0.14 s (setShown); the layout gives it barHeight.
 class FindBarView final : public QWidget {
     Q_OBJECT
 
@@ -25,6 +28,11 @@ public:
     static constexpr int barHeight = 40;
 
     explicit FindBarView(NoteModels models, QWidget *parent = nullptr);
+
+    // Shows the bar, its height growing to barHeight, or shrinks it away and then hides it.
+    void setShown(bool shown);
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override { return { 0, 0 }; }
 
     [[nodiscard]] QLineEdit *field() const { return m_field; }
     [[nodiscard]] QLabel *counter() const { return m_counter; }
@@ -37,6 +45,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -46,6 +55,9 @@ private:
     void applyColours();
 
     NoteModels m_models;
+    // The bar's content at its full height, uncovered as the bar grows.
+    QWidget *m_row;
+    QVariantAnimation *m_reveal;
     QSpacerItem *m_glassSpace;
     QLineEdit *m_field;
     QLabel *m_counter;

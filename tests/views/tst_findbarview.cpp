@@ -1,5 +1,6 @@
 #include "support/notewindowfixture.h"
 #include "views/findbarview.h"
+#include "views/motion.h"
 #include "views/symbolbutton.h"
 
 #include <QLabel>
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void aFocusRequestFocusesTheField();
     void theFieldGivesUpWidthBeforeTheCounter();
     void stepButtonsDarkenUnderThePointer();
+    void theRowSlidesOpenAndShut();
 
 private:
     // Hits of "ab" in two notes: tab 0 has two, tab 1 one.
@@ -180,6 +182,23 @@ void TestFindBarView::stepButtonsDarkenUnderThePointer()
     QTRY_COMPARE(next->fillOpacity(), 0.10);
     QTest::mouseMove(m_bar->field());
     QTRY_COMPARE(next->fillOpacity(), 0.06);
+}
+
+void TestFindBarView::theRowSlidesOpenAndShut()
+{
+    m_bar->setShown(false);
+    QTRY_VERIFY(m_bar->isHidden());
+    m_bar->setShown(true);
+    QVERIFY(m_bar->isVisible());
+    QVERIFY(m_bar->height() < FindBarView::barHeight);
+    QTRY_COMPARE(m_bar->height(), FindBarView::barHeight);
+    // Instant motion, as in the other tests of the note window.
+    Motion::setInstant(true);
+    m_bar->setShown(false);
+    QVERIFY(m_bar->isHidden());
+    m_bar->setShown(true);
+    QCOMPARE(m_bar->maximumHeight(), FindBarView::barHeight);
+    Motion::setInstant(false);
 }
 
 QTEST_MAIN(TestFindBarView)
