@@ -3,6 +3,7 @@
 #include "views/archiverowtext.h"
 #include "views/labelcolors.h"
 #include "views/symbols.h"
+#include "views/thinscroller.h"
 #include "views/uifont.h"
 
 #include <QCursor>
@@ -61,7 +62,8 @@ ArchiveListView::ArchiveListView(QWidget *parent)
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The note window's slim scroller, shown while the list is longer than the panel.
+    new ThinScroller(this);
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
