@@ -10,14 +10,7 @@ std::optional<SearchMatch> SearchModel::current() const
     return std::nullopt;
 }
 
-QSet<QUuid> SearchModel::matchingTabIDs() const
-{
-    QSet<QUuid> tabs;
-    for (const SearchMatch &match : m_matches) {
-        tabs.insert(match.tabID);
-    }
-    return tabs;
-}
+QSet<QUuid> SearchModel::matchingTabIDs() const { return TextSearch::tabIDs(m_matches); }
 
 void SearchModel::setActive(bool active)
 {

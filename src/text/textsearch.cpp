@@ -13,14 +13,22 @@ QList<SearchMatch> matches(const QList<Note> &notes, const QString &query)
     return SearchIndex().matches(notes, query);
 }
 
-qsizetype tabCount(const QList<SearchMatch> &matches)
+QSet<QUuid> tabIDs(const QList<SearchMatch> &matches)
 {
+    // Hits come in runs of one note, so a one-letter query's half a million hits cost a few
+    // hundred set insertions: one per run.
     QSet<QUuid> tabs;
+    const QUuid *previous = nullptr;
     for (const SearchMatch &match : matches) {
-        tabs.insert(match.tabID);
+        if (!previous || *previous != match.tabID) {
+            tabs.insert(match.tabID);
+            previous = &match.tabID;
+        }
     }
-    return tabs.size();
+    return tabs;
 }
+
+qsizetype tabCount(const QList<SearchMatch> &matches) { return tabIDs(matches).size(); }
 
 qsizetype startIndex(const QList<SearchMatch> &matches, const QUuid &activeTabID, qint64 caret)
 {

@@ -3,6 +3,7 @@
 #include "text/searchmatch.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 
@@ -25,6 +26,9 @@ struct Note {
 // the query is never trimmed. Folds every note afresh; SearchIndex keeps the folded notes
 // between calls.
 [[nodiscard]] QList<SearchMatch> matches(const QList<Note> &notes, const QString &query);
+
+// The distinct notes among the hits.
+[[nodiscard]] QSet<QUuid> tabIDs(const QList<SearchMatch> &matches);
 
 // The number of distinct notes among the hits.
 [[nodiscard]] qsizetype tabCount(const QList<SearchMatch> &matches);

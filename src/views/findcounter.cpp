@@ -1,16 +1,13 @@
 #include "views/findcounter.h"
 
-#include "text/textsearch.h"
-
-QString findCounterText(const QList<SearchMatch> &matches, qint64 currentIndex)
+QString findCounterText(qsizetype matchCount, qint64 currentIndex, qsizetype tabCount)
 {
-    if (matches.isEmpty()) {
+    if (matchCount == 0) {
         return QStringLiteral("No matches");
     }
-    const qsizetype tabs = TextSearch::tabCount(matches);
     return QStringLiteral("%1 of %2 \u00B7 %3 tab%4")
         .arg(currentIndex + 1)
-        .arg(matches.size())
-        .arg(tabs)
-        .arg(tabs == 1 ? QString() : QStringLiteral("s"));
+        .arg(matchCount)
+        .arg(tabCount)
+        .arg(tabCount == 1 ? QString() : QStringLiteral("s"));
 }

@@ -389,6 +389,9 @@ void TestTextSearch::tabCount_data()
                              << qsizetype(1);
     QTest::newRow("two tabs") << QList<SearchMatch> { { tabA, 0, 1 }, { tabC, 0, 1 } }
                               << qsizetype(2);
+    QTest::newRow("a tab coming back")
+        << QList<SearchMatch> { { tabA, 0, 1 }, { tabC, 0, 1 }, { tabA, 9, 1 }, { tabC, 5, 1 } }
+        << qsizetype(2);
 }
 
 void TestTextSearch::tabCount()
