@@ -10,7 +10,7 @@ std::optional<SearchMatch> SearchModel::current() const
     return std::nullopt;
 }
 
-QSet<QUuid> SearchModel::matchingTabIDs() const { return TextSearch::tabIDs(m_matches); }
+QSet<QUuid> SearchModel::matchingTabIDs() const { return m_matchingTabIDs; }
 
 void SearchModel::setActive(bool active)
 {
@@ -92,6 +92,8 @@ bool SearchModel::assignMatches(const QList<SearchMatch> &matches)
         return false;
     }
     m_matches = matches;
+    // Read by the tab strip and the find bar on every change: collected once per list.
+    m_matchingTabIDs = TextSearch::tabIDs(m_matches);
     return true;
 }
 

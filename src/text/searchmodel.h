@@ -91,6 +91,7 @@ private:
     bool m_active = false;
     QString m_query;
     QList<SearchMatch> m_matches;
+    QSet<QUuid> m_matchingTabIDs;
     qint64 m_currentIndex = 0;
     qint64 m_focusRequests = 0;
     qint64 m_jumpRequests = 0;

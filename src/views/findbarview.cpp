@@ -1,7 +1,6 @@
 #include "views/findbarview.h"
 
 #include "text/searchmodel.h"
-#include "text/textsearch.h"
 #include "views/findcounter.h"
 #include "views/labelcolors.h"
 #include "views/motion.h"
@@ -85,17 +84,13 @@ FindBarView::FindBarView(NoteModels models, QWidget *parent)
         showQuery();
         showCount();
     });
-    connect(&search, &SearchModel::matchesChanged, this, [this] {
-        m_tabCount = TextSearch::tabCount(m_models.search.matches());
-        showCount();
-    });
+    connect(&search, &SearchModel::matchesChanged, this, &FindBarView::showCount);
     connect(&search, &SearchModel::currentIndexChanged, this, &FindBarView::showCount);
     connect(&search, &SearchModel::focusRequested, this, [this] {
         m_field->setFocus(Qt::ShortcutFocusReason);
         m_field->selectAll();
     });
     applyColours();
-    m_tabCount = TextSearch::tabCount(search.matches());
     showQuery();
     showCount();
 }
@@ -140,7 +135,8 @@ void FindBarView::showCount()
 {
     const SearchModel &search = m_models.search;
     m_counter->setVisible(!search.query().isEmpty());
-    m_counter->setText(findCounterText(search.matches().size(), search.currentIndex(), m_tabCount));
+    m_counter->setText(findCounterText(
+        search.matches().size(), search.currentIndex(), search.matchingTabIDs().size()));
     const bool anyHits = !search.matches().isEmpty();
     m_previous->setEnabled(anyHits);
     m_next->setEnabled(anyHits);

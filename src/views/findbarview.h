@@ -64,6 +64,4 @@ private:
     SymbolButton *m_previous;
     SymbolButton *m_next;
     SymbolButton *m_close;
-    // Counted once per new list of hits, not on every step through them.
-    qsizetype m_tabCount = 0;
 };
