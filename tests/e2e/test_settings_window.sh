@@ -27,6 +27,8 @@ settings_geometry()
     )
 }
 
+settings_window_focused() { [ "$(xdotool getwindowfocus)" = "$(settings_window)" ]; }
+
 open_settings_from_tray()
 {
     click_tray_icon 3
@@ -35,7 +37,7 @@ open_settings_from_tray()
     read -r mx my mw _ <<<"$(status_menu_geometry)"
     xdotool mousemove $((mx + mw / 2)) $((my + 11)) click 1
     e2e_wait_until 5 settings_window
-    e2e_wait_until 3 test "$(xdotool getwindowfocus)" = "$(settings_window)"
+    e2e_wait_until 3 settings_window_focused
     read -r SX SY SW SH <<<"$(settings_geometry)"
     e2e_log "settings window at $SX,$SY ${SW}x$SH"
 }

@@ -85,6 +85,7 @@ click_tray_icon()
 manifest() { cat "$TOVANEL_DATA_DIR/manifest.json" 2>/dev/null; }
 active_tab_id() { manifest | grep -o '"active":"[^"]*"' | cut -d'"' -f4; }
 tab_count() { manifest | grep -o '"id":' | wc -l; }
+tab_count_is() { [ "$(tab_count)" -eq "$1" ]; }
 active_note_file() { echo "$TOVANEL_DATA_DIR/notes/$(active_tab_id).txt"; }
 # The manifest's record of tab $1, such as {"color":6,"id":"...","paper":6}.
 tab_record() { manifest | grep -o "{[^{}]*\"id\":\"$1\"[^{}]*}"; }
