@@ -95,7 +95,8 @@ trash_holds() { grep -rqxF -- "$1" "$TOVANEL_DATA_DIR/trash" 2>/dev/null; }
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # Fills the data folder before Tovanel starts: one tab per argument "COLOUR PAPER TEXT" (PAPER
-# "-" for no paper tone, TEXT possibly empty), in strip order; the tab at position $1 is active.
+# "-" for no paper tone; TEXT possibly empty, \n a line break), in strip order; the tab at
+# position $1 is active.
 seed_tabs()
 {
     local active=$1 tabs="" active_id="" position=0 tab id colour paper text
@@ -107,7 +108,7 @@ seed_tabs()
         [ "$position" -eq "$active" ] && active_id=$id
         [ "$paper" = - ] && paper="" || paper=",\"paper\":$paper"
         tabs+="${tabs:+,}{\"id\":\"$id\",\"color\":$colour$paper}"
-        [ -z "$text" ] || printf '%s' "$text" >"$TOVANEL_DATA_DIR/notes/$id.txt"
+        [ -z "$text" ] || printf '%b' "$text" >"$TOVANEL_DATA_DIR/notes/$id.txt"
         position=$((position + 1))
     done
     printf '{"version":3,"tabs":[%s],"active":"%s"}' "$tabs" "$active_id" \
