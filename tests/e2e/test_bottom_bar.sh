@@ -44,3 +44,17 @@ e2e_screenshot compact-bottom-bar
 # The compact larger-text button lies where the full row has the gap after the copy button.
 click_note_panel_part "$panel" larger-text
 e2e_wait_until 3 text_size_is 15
+
+# The stretch between the paper and archive buttons moves the detached window, narrow as it is.
+read -r paper_x paper_y paper_w paper_h <<<"$(note_panel_part "$panel" paper)"
+read -r archive_x _ _ _ <<<"$(note_panel_part "$panel" archive)"
+read -r x y w h <<<"$panel"
+press_x=$(((paper_x + paper_w + archive_x) / 2)) press_y=$((paper_y + paper_h / 2))
+xdotool mousemove "$press_x" "$press_y" mousedown 1
+for step in 1 2 3 4 5 6; do
+    xdotool mousemove $((press_x - step * 10)) $((press_y - step * 20))
+    sleep 0.05
+done
+xdotool mouseup 1
+moved_by_grip() { [ "$(tovanel_window_geometry 390x440)" = "$((x - 60)) $((y - 120)) 390 440" ]; }
+e2e_wait_until 5 moved_by_grip

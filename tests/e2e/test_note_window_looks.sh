@@ -12,8 +12,8 @@ e2e_start_desktop
 start_tovanel
 click_tray_icon 1
 expect_panel_at_tray_icon
-# Away from the tray icon, so no tooltip covers it.
-xdotool mousemove 100 100
+# The caret after the text, and the pointer away from the icon, whose tooltip would cover it.
+xdotool key ctrl+End mousemove 100 100
 e2e_screenshot popover-eight-tabs
 
 for _ in 1 2 3 4 5; do
