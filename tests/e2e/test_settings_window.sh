@@ -52,8 +52,7 @@ recorder_y() { echo $((SY + SH - 20 - 12)); }
 shows_accent()
 {
     local r g b
-    read -r r g b < <(import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 \
-        | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/')
+    read -r r g b <<<"$(e2e_pixel "$1" "$2")"
     ((b > r + 60 && b > g + 20))
 }
 # The left end of the switch's track: the accent when on, the white knob when off.
