@@ -6,6 +6,7 @@
 #include "views/labelcolors.h"
 #include "views/verbpill.h"
 
+#include <QCursor>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -131,6 +132,21 @@ void BottomBarView::setHoveredButton(std::optional<QString> key)
     }
 }
 
+// A pill that moved from under a pointer at rest would hear of it only at the pointer's next move.
+void BottomBarView::hoverPillUnderPointer()
+{
+    std::optional<QString> key;
+    if (underMouse()) {
+        const QPoint pointer = mapFromGlobal(QCursor::pos());
+        for (const VerbPill *pill : m_pills) {
+            if (pill->geometry().contains(pointer)) {
+                key = pill->hoverKey();
+            }
+        }
+    }
+    setHoveredButton(std::move(key));
+}
+
 void BottomBarView::measureWords()
 {
     const QFontMetricsF metrics(VerbPill::labelFont(*this));
@@ -151,6 +167,7 @@ void BottomBarView::relayout()
         m_pills[std::size_t(i)]->setGeometry(m_layout.buttons[std::size_t(i)]);
     }
     button(BarButton::Copy)->setShowsText(!m_layout.compact);
+    hoverPillUnderPointer();
     if (paperButtonFrame() != paperBefore) {
         Q_EMIT paperButtonFrameChanged();
     }

@@ -60,6 +60,7 @@ private:
     void addTransform(
         BarButton which, Transform transform, const QString &word, const QString &hoverKey);
     void setHoveredButton(std::optional<QString> key);
+    void hoverPillUnderPointer();
     void measureWords();
     void relayout();
     void showPaperSwatch();

@@ -6,8 +6,10 @@ namespace LabelColors {
 
 QColor text(const QPalette &palette, double opacity)
 {
+    // Of the opaque colour: the light look's palette already holds its text at the primary 85 %,
+    // which must not be taken a second time.
     QColor colour = palette.color(QPalette::Text);
-    colour.setAlphaF(static_cast<float>(colour.alphaF() * opacity));
+    colour.setAlphaF(static_cast<float>(opacity));
     return colour;
 }
 

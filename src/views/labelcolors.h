@@ -9,9 +9,9 @@ class QWidget;
 // light or a dark desktop: the text colour itself at the opacities the views ask for.
 namespace LabelColors {
 
-// The text colour at an opacity, for fills and hairlines drawn in it.
+// The text colour, made opaque, at an opacity: for fills and hairlines drawn in it.
 [[nodiscard]] QColor text(const QPalette &palette, double opacity);
-// The three emphasis levels of labels: 85 %, 50 % and 26 % of the text colour.
+// The three emphasis levels of labels: the opaque text colour at 85 %, 50 % and 26 %.
 [[nodiscard]] QColor primary(const QPalette &palette);
 [[nodiscard]] QColor secondary(const QPalette &palette);
 [[nodiscard]] QColor tertiary(const QPalette &palette);

@@ -273,7 +273,7 @@ void TabBarView::paintEvent(QPaintEvent *)
     painter.save();
     painter.setClipRect(rect());
     painter.fillPath(roundedWindowPath(size() + QSize(0, int(radius)), radius),
-        LabelColors::text(palette(), 0.85 * stripFillOpacity));
+        LabelColors::text(palette(), stripFillOpacity));
     painter.restore();
 
     const TabLayout layout = currentLayout();

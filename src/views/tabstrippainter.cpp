@@ -28,10 +28,13 @@ QPainterPath centredSquare(qreal side, qreal radius)
 void strokeGlyph(QPainter &painter, const QColor &colour, qreal width,
     std::initializer_list<std::pair<QPointF, QPointF>> lines)
 {
-    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // One path, stroked once: a translucent glyph must not darken where its strokes cross or meet.
+    QPainterPath path;
     for (const auto &[from, to] : lines) {
-        painter.drawLine(from, to);
+        path.moveTo(from);
+        path.lineTo(to);
     }
+    painter.strokePath(path, QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 } // namespace

@@ -153,6 +153,24 @@ e2e_screenshot()
     echo "$path"
 }
 
+# "R G B" of the screen's pixel at $1 $2, 0-255 each.
+e2e_pixel()
+{
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- \
+        | sed -nE 's/^0,0: \(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/p' | grep .
+}
+
+# Succeeds when the screen's pixel at $1 $2 is within $4 (default 2) of "R G B" ($3) on every
+# channel.
+e2e_pixel_near()
+{
+    local r g b want_r want_g want_b tolerance=${4:-2}
+    read -r r g b <<<"$(e2e_pixel "$1" "$2")"
+    read -r want_r want_g want_b <<<"$3"
+    ((${r:?} - want_r <= tolerance && want_r - r <= tolerance && g - want_g <= tolerance
+        && want_g - g <= tolerance && b - want_b <= tolerance && want_b - b <= tolerance))
+}
+
 # Fails unless "$2" equals "$3"; $1 says what was compared.
 e2e_expect_eq()
 {

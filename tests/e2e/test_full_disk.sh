@@ -30,10 +30,8 @@ failure_count_above() { [ "$(failures_logged)" -gt "$1" ]; }
 # The bar's amber band under the handle strip, at x,y of the window: red well above blue.
 bar_shown_at()
 {
-    local rgb
-    rgb=$(import -window root -crop "1x1+$(($1 + 300))+$(($2 + 54))" txt:- | grep -o 'srgb([0-9,]*)')
     local r g b
-    IFS=, read -r r g b <<<"${rgb//[srgb()]/}"
+    read -r r g b <<<"$(e2e_pixel $(($1 + 300)) $(($2 + 54)))"
     ((r - b > 25))
 }
 bar_hidden_at() { ! bar_shown_at "$@"; }

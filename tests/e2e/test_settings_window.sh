@@ -27,6 +27,8 @@ settings_geometry()
     )
 }
 
+settings_window_focused() { [ "$(xdotool getwindowfocus)" = "$(settings_window)" ]; }
+
 open_settings_from_tray()
 {
     click_tray_icon 3
@@ -35,7 +37,7 @@ open_settings_from_tray()
     read -r mx my mw _ <<<"$(status_menu_geometry)"
     xdotool mousemove $((mx + mw / 2)) $((my + 11)) click 1
     e2e_wait_until 5 settings_window
-    e2e_wait_until 3 test "$(xdotool getwindowfocus)" = "$(settings_window)"
+    e2e_wait_until 3 settings_window_focused
     read -r SX SY SW SH <<<"$(settings_geometry)"
     e2e_log "settings window at $SX,$SY ${SW}x$SH"
 }
@@ -50,8 +52,7 @@ recorder_y() { echo $((SY + SH - 20 - 12)); }
 shows_accent()
 {
     local r g b
-    read -r r g b < <(import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 \
-        | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/')
+    read -r r g b <<<"$(e2e_pixel "$1" "$2")"
     ((b > r + 60 && b > g + 20))
 }
 # The left end of the switch's track: the accent when on, the white knob when off.

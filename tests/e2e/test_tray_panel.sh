@@ -14,12 +14,12 @@ e2e_screenshot panel-under-tray-icon
 
 e2e_expect_eq "tabs at start" "$(tab_count)" 8
 xdotool key ctrl+t
-e2e_wait_until 3 test "$(tab_count)" -eq 9
+e2e_wait_until 3 tab_count_is 9
 new_tab=$(active_tab_id)
 xdotool type --delay 15 "A note to archive"
 e2e_wait_for_file_content "$(active_note_file)" "A note to archive" 3
 xdotool key ctrl+w
-e2e_wait_until 3 test "$(tab_count)" -eq 8
+e2e_wait_until 3 tab_count_is 8
 manifest | grep -q "$new_tab" && e2e_fail "closed tab $new_tab is still in the manifest"
 e2e_wait_until 3 trash_holds "A note to archive"
 

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void tooltips_data();
     void tooltips();
     void hoverKeyIsKeptByTheNextPill();
+    void hoverLeavesAPillThatMovedFromUnderThePointer();
     void paperSwatchFollowsTheActiveTab();
     void gripsDragOnlyTheDetachedWindow_data();
     void gripsDragOnlyTheDetachedWindow();
@@ -239,6 +240,27 @@ void TestBottomBarView::hoverKeyIsKeptByTheNextPill()
     send(sentence, QEvent::Leave);
     QCOMPARE(bar.hoveredButton(), std::nullopt);
     QVERIFY(!sentence->isHovered());
+}
+
+// The bar narrows under a pointer at rest: the smaller-text pill moves away from it.
+void TestBottomBarView::hoverLeavesAPillThatMovedFromUnderThePointer()
+{
+    BottomBarView &bar = shownBar(700);
+    VerbPill *smaller = bar.button(BarButton::SmallerText);
+    const QPoint pointer = smaller->geometry().center();
+    QCursor::setPos(bar.mapToGlobal(pointer));
+    QTRY_COMPARE(bar.hoveredButton(), std::optional<QString>(smaller->hoverKey()));
+
+    bar.resize(390, BottomBarMetrics::height);
+    QVERIFY(!smaller->geometry().contains(pointer));
+    std::optional<QString> underPointer;
+    for (const BarButton which : { BarButton::LargerText, BarButton::Paper }) {
+        if (bar.button(which)->geometry().contains(pointer)) {
+            underPointer = bar.button(which)->hoverKey();
+        }
+    }
+    QCOMPARE(bar.hoveredButton(), underPointer);
+    QVERIFY(!smaller->isHovered());
 }
 
 void TestBottomBarView::paperSwatchFollowsTheActiveTab()

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void copyTakesTheSelectionElseTheNote();
     void textKeepsItsInsetAtBothEnds_data();
     void textKeepsItsInsetAtBothEnds();
+    void stripAndBarShareOneShade();
 
 private:
     [[nodiscard]] std::unique_ptr<ContentView> makeView(Presentation presentation);
@@ -248,6 +249,31 @@ void TestContentView::textKeepsItsInsetAtBothEnds()
     QTRY_VERIFY2(gapBelowCaret() >= inset - 1 && gapBelowCaret() < inset + lineSpacing,
         qPrintable(QStringLiteral("by the caret: %1").arg(gapBelowCaret())));
     QCOMPARE(bar->value(), bar->maximum());
+}
+
+// Both rows lay the opaque text colour at 5.5 % over the paper, also under the light look's
+// palette, whose text colour holds the primary 85 % already.
+void TestContentView::stripAndBarShareOneShade()
+{
+    const auto view = makeView(Presentation::Popover);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Text, QColor(0, 0, 0, 217));
+    view->setPalette(palette);
+    view->resize(390, 440);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    const QImage image = view->grab().toImage();
+    // The strip's filler, right of the plus button, and the bar's margin before the copy button.
+    const QColor strip = image.pixelColor(380, 20);
+    const QColor bar = image.pixelColor(3, 420);
+    // The base paper (255, 252, 246) under black at 5.5 %.
+    const QColor expected(241, 238, 232);
+    for (const QColor &shade : { strip, bar }) {
+        QVERIFY2(qAbs(shade.red() - expected.red()) <= 1
+                && qAbs(shade.green() - expected.green()) <= 1
+                && qAbs(shade.blue() - expected.blue()) <= 1,
+            qPrintable(shade.name()));
+    }
 }
 
 QTEST_MAIN(TestContentView)
