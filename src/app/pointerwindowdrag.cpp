@@ -17,7 +17,14 @@ PointerWindowDrag::PointerWindowDrag(QWidget *window, Qt::Edges edges, const QPo
     , m_startGeometry(window->geometry())
 {
     window->installEventFilter(this);
-    window->grabMouse();
+    // X11 refuses a pointer grab on a window not yet mapped (a popover just torn off): the grab
+    // waits for the window to show.
+    QWindow *handle = window->windowHandle();
+    if (handle && !handle->isExposed()) {
+        handle->installEventFilter(this);
+    } else {
+        window->grabMouse();
+    }
 }
 
 static void putPressedPointUnderPointer(QWidget *window, const QPoint &pressedAt)
@@ -81,6 +88,13 @@ QRect PointerWindowDrag::geometryFor(const QPoint &globalPos) const
 
 bool PointerWindowDrag::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_window && watched == m_window->windowHandle()) {
+        if (event->type() == QEvent::Expose && m_window->windowHandle()->isExposed()) {
+            watched->removeEventFilter(this);
+            m_window->grabMouse();
+        }
+        return false;
+    }
     if (watched != m_window) {
         return false;
     }
