@@ -5,6 +5,7 @@
 
 #include "floorsearch.h"
 #include "notecollection.h"
+#include "searchqueries.h"
 #include "support/notewindowfixture.h"
 #include "views/contentview.h"
 #include "views/motion.h"
@@ -26,11 +27,6 @@ namespace {
 constexpr int noteCount = 100;
 constexpr qsizetype unitsPerNote = 50'000; // 100 notes of 100 kB: 10 MB of UTF-16
 constexpr int rounds = 21;
-
-struct Query {
-    const char *label;
-    QString text;
-};
 
 // The best of the rounds, in milliseconds: on a shared machine the other processes only ever
 // add time. prepare runs untimed before each round.
@@ -135,14 +131,7 @@ int main(int argc, char **argv)
     std::printf("one repaint of the shown editor alone: %.2f ms\n",
         bestMs([] {}, [&] { window.repaint(); }));
 
-    const QList<Query> queries {
-        { "1 char, hits", u"e"_qs },
-        { "1 char, none", u"q"_qs },
-        { "3 chars, hits", u"été"_qs },
-        { "3 chars, none", u"xyz"_qs },
-        { "8 chars, hits", u"together"_qs },
-        { "8 chars, none", u"togather"_qs },
-    };
+    const QList<Query> queries = searchQueries();
     double worstQuery = 0;
     double worstEditor = 0;
     qsizetype sink = 0;

@@ -4,6 +4,7 @@
 
 #include "floorsearch.h"
 #include "notecollection.h"
+#include "searchqueries.h"
 #include "text/searchindex.h"
 
 #include <QElapsedTimer>
@@ -18,11 +19,6 @@ constexpr int noteCount = 100;
 constexpr qsizetype unitsPerNote = 50'000; // 100 notes of 100 kB: 10 MB of UTF-16
 constexpr int rounds = 21;
 constexpr int editedNote = 37;
-
-struct Query {
-    const char *label;
-    QString text;
-};
 
 // The best of the rounds, in milliseconds: on a shared machine the other processes only ever
 // add time. prepare runs untimed before each round.
@@ -70,14 +66,7 @@ int main()
     std::printf("first search of the process, filling the code point table: %.2f ms (%lld hits)\n",
         double(first.nsecsElapsed()) / 1e6, qlonglong(firstHits));
 
-    const QList<Query> queries {
-        { "1 char, hits", u"e"_qs },
-        { "1 char, none", u"q"_qs },
-        { "3 chars, hits", u"été"_qs },
-        { "3 chars, none", u"xyz"_qs },
-        { "8 chars, hits", u"together"_qs },
-        { "8 chars, none", u"togather"_qs },
-    };
+    const QList<Query> queries = searchQueries();
     double worstKeystroke = 0;
     double worstCold = 0;
     qsizetype sink = 0;

@@ -146,6 +146,19 @@ e2e_wait_for_file_content()
 }
 
 # Saves the whole screen as $E2E_OUT/$1.png and prints the path.
+# Presses the left button at $1,$2, moves it by $3,$4 in $5 (default 8) even steps a frame
+# apart, so a window dragged along keeps up, and lets go.
+e2e_drag()
+{
+    local x=$1 y=$2 dx=$3 dy=$4 steps=${5:-8} step
+    xdotool mousemove "$x" "$y" mousedown 1
+    for ((step = 1; step <= steps; step++)); do
+        xdotool mousemove $((x + dx * step / steps)) $((y + dy * step / steps))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+}
+
 e2e_screenshot()
 {
     local path="$E2E_OUT/$1.png"

@@ -50,11 +50,6 @@ read -r paper_x paper_y paper_w paper_h <<<"$(note_panel_part "$panel" paper)"
 read -r archive_x _ _ _ <<<"$(note_panel_part "$panel" archive)"
 read -r x y w h <<<"$panel"
 press_x=$(((paper_x + paper_w + archive_x) / 2)) press_y=$((paper_y + paper_h / 2))
-xdotool mousemove "$press_x" "$press_y" mousedown 1
-for step in 1 2 3 4 5 6; do
-    xdotool mousemove $((press_x - step * 10)) $((press_y - step * 20))
-    sleep 0.05
-done
-xdotool mouseup 1
+e2e_drag "$press_x" "$press_y" -60 -120 6
 moved_by_grip() { [ "$(tovanel_window_geometry 390x440)" = "$((x - 60)) $((y - 120)) 390 440" ]; }
 e2e_wait_until 5 moved_by_grip

@@ -27,26 +27,16 @@ e2e_screenshot moved-window
 # Hanging off the left edge, grabbed again: it still moves with the pointer, not from the edge.
 # Each press on the strip's filler right of the add button, clear of where the last drag let go
 # (or it would be the second click of a double click).
-drag_strip()
-{
-    local px=$1 py=$2 dx=$3 dy=$4 step
-    xdotool mousemove "$px" "$py" mousedown 1
-    for step in 1 2 3 4 5 6 7 8; do
-        xdotool mousemove $((px + dx * step / 8)) $((py + dy * step / 8))
-        sleep 0.05
-    done
-    xdotool mouseup 1
-}
 read -r x y _ _ <<<"$(tovanel_window_geometry 390x440)"
-drag_strip $((x + 350)) $((y + 20)) $((100 - x - 350)) 0
+e2e_drag $((x + 350)) $((y + 20)) $((100 - x - 350)) 0
 expected="-250 $y 390 440"
 e2e_wait_until 5 moved_with_pointer
-drag_strip 110 $((y + 20)) 100 50
+e2e_drag 110 $((y + 20)) 100 50
 expected="-150 $((y + 50)) 390 440"
 e2e_log "after grabbing it off the edge: $(tovanel_windows | tr '\n' ';') expected $expected"
 e2e_wait_until 5 moved_with_pointer
 e2e_screenshot moved-off-the-edge
-drag_strip 200 $((y + 70)) 300 0
+e2e_drag 200 $((y + 70)) 300 0
 expected="150 $((y + 50)) 390 440"
 e2e_wait_until 5 moved_with_pointer
 

@@ -15,12 +15,7 @@ e2e_wait_for_file_content "$(active_note_file)" "Torn off" 3
 # The note sits inside the popover's 5 px frame; the strip's filler is right of the plus button.
 read -r px py _ _ <<<"$(tovanel_window_geometry 400x460)"
 press_x=$((px + 5 + 370)) press_y=$((py + 5 + 15))
-xdotool mousemove "$press_x" "$press_y" mousedown 1
-for step in 1 2 3 4 5 6; do
-    xdotool mousemove $((press_x - step * 20)) $((press_y - step * 30))
-    sleep 0.05
-done
-xdotool mouseup 1
+e2e_drag "$press_x" "$press_y" -120 -180 6
 e2e_wait_until 5 tovanel_window_geometry 390x440
 popover_gone() { ! tovanel_window_geometry 400x460; }
 e2e_wait_until 3 popover_gone
