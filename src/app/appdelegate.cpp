@@ -8,6 +8,7 @@
 #include "app/panelpresenter.h"
 #include "app/popoverwindow.h"
 #include "app/quitguard.h"
+#include "app/settingsview.h"
 #include "app/settingswindow.h"
 #include "app/statusitem.h"
 #include "app/windowkeymonitor.h"
@@ -166,8 +167,21 @@ void AppDelegate::bindShortcutThroughPortal()
             adoptActivationToken(activationToken);
             toggleFromHotkey();
         });
-    const std::optional<GlobalShortcut> shortcut = m_settings->globalShortcut();
-    m_shortcutsPortal->bind(shortcut ? portalTrigger(*shortcut) : QString());
+    connect(m_shortcutsPortal, &GlobalShortcutsPortal::stateChanged, this,
+        &AppDelegate::showPortalStateInSettings);
+    const auto bind = [this](const std::optional<GlobalShortcut> &shortcut) {
+        m_shortcutsPortal->bind(shortcut ? portalTrigger(*shortcut) : QString());
+    };
+    // Each shortcut recorded or cleared in the settings window is bound again.
+    connect(m_settings, &AppSettings::globalShortcutChanged, m_shortcutsPortal, bind);
+    bind(m_settings->globalShortcut());
+}
+
+void AppDelegate::showPortalStateInSettings()
+{
+    if (m_settingsWindow && m_shortcutsPortal) {
+        m_settingsWindow->view()->setBoundThroughPortal(m_shortcutsPortal->isBound());
+    }
 }
 
 void AppDelegate::createStatusItem()
@@ -241,6 +255,7 @@ void AppDelegate::showSettingsWindow()
     if (!m_settingsWindow) {
         m_settingsWindow = std::make_unique<SettingsWindow>(
             *m_settings, *m_hotkeyManager, std::make_unique<XdgAutostart>());
+        showPortalStateInSettings();
     }
     m_settingsWindow->present();
 }

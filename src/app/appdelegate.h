@@ -57,6 +57,7 @@ private:
     void runSearches();
     void registerGlobalShortcut();
     void bindShortcutThroughPortal();
+    void showPortalStateInSettings();
     void createStatusItem();
     void observeScreens();
     void showSettingsWindow();

@@ -87,7 +87,12 @@ SettingsView::SettingsView(
     shortcut->addWidget(buildRow(QStringLiteral("Global shortcut"), m_recorder));
     shortcut->addWidget(m_status);
     if (!HotkeyManager::canGrab()) {
-        shortcut->addWidget(buildDesktopShortcutHint());
+        m_portalLine = noteLabel(this);
+        m_portalLine->setText(QStringLiteral("Bound through the desktop's shortcut portal"));
+        m_desktopHint = buildDesktopShortcutHint();
+        shortcut->addWidget(m_portalLine);
+        shortcut->addWidget(m_desktopHint);
+        setBoundThroughPortal(false);
     }
     layout->addLayout(shortcut);
 
@@ -190,6 +195,14 @@ void SettingsView::showShortcutStatus()
     const QString status = shortcutStatus(m_hotkeys.registration(), m_settings.globalShortcut());
     m_status->setText(status);
     m_status->setVisible(!status.isEmpty());
+}
+
+void SettingsView::setBoundThroughPortal(bool bound)
+{
+    if (m_portalLine) {
+        m_portalLine->setVisible(bound);
+        m_desktopHint->setVisible(!bound);
+    }
 }
 
 void SettingsView::showEvent(QShowEvent *event)

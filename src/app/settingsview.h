@@ -14,7 +14,8 @@ class ToggleSwitch;
 // effect at once: the background style goes to the preferences (the panels' appearance follows
 // them), a recorded or cleared shortcut is written and applied again, the login item is
 // registered or removed. Under the recorder a line says when the desktop refuses the shortcut;
-// without X11 the row tells how to bind `tovanel --toggle` in the desktop's settings instead.
+// without X11 the row tells how to bind `tovanel --toggle` in the desktop's settings instead, or,
+// while the desktop's shortcut portal holds the shortcut, says so.
 //
 // Leaving the screen ends recording; showing it reads the login item's state again.
 class SettingsView final : public QWidget {
@@ -32,6 +33,9 @@ public:
     [[nodiscard]] ShortcutRecorder *recorder() const { return m_recorder; }
     // The line under the recorder; hidden while there is nothing to say.
     [[nodiscard]] QLabel *shortcutStatusLine() const { return m_status; }
+    // Without X11: whether the desktop's shortcut portal holds the shortcut; false until told.
+    void setBoundThroughPortal(bool bound);
+    [[nodiscard]] QLabel *portalLine() const { return m_portalLine; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,4 +56,7 @@ private:
     ToggleSwitch *m_transparent;
     ShortcutRecorder *m_recorder;
     QLabel *m_status;
+    // Only without X11.
+    QLabel *m_portalLine = nullptr;
+    QWidget *m_desktopHint = nullptr;
 };

@@ -99,15 +99,17 @@ GlobalShortcutsPortal::GlobalShortcutsPortal(QObject *parent)
 
 void GlobalShortcutsPortal::bind(const QString &preferredTrigger)
 {
-    if (m_state != State::Idle) {
+    m_preferredTrigger = preferredTrigger;
+    if (m_state == State::Binding) {
+        m_bindAgain = true;
         return;
     }
+    closeSession();
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         setState(State::Unavailable);
         return;
     }
-    m_preferredTrigger = preferredTrigger;
     setState(State::Binding);
     // A portal without the interface has no version property for it.
     QDBusMessage get = QDBusMessage::createMethodCall(portalService, portalPath,
@@ -118,7 +120,7 @@ void GlobalShortcutsPortal::bind(const QString &preferredTrigger)
         watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
             call->deleteLater();
             if (call->isError()) {
-                setState(State::Unavailable);
+                settle(State::Unavailable);
                 return;
             }
             QDBusConnection::sessionBus().connect(portalService, portalPath, shortcutsInterface,
@@ -127,14 +129,25 @@ void GlobalShortcutsPortal::bind(const QString &preferredTrigger)
         });
 }
 
+void GlobalShortcutsPortal::closeSession()
+{
+    if (m_session.isEmpty()) {
+        return;
+    }
+    QDBusConnection::sessionBus().asyncCall(
+        QDBusMessage::createMethodCall(portalService, std::exchange(m_session, QString()),
+            QStringLiteral("org.freedesktop.portal.Session"), QStringLiteral("Close")));
+}
+
 void GlobalShortcutsPortal::createSession()
 {
-    const QString token = QStringLiteral("tovanel_session");
+    // A new path each time: the closed session's may still be in use while the portal ends it.
+    const QString token = QStringLiteral("tovanel_session%1").arg(++m_sessions);
     request(QStringLiteral("CreateSession"), {},
         { { QStringLiteral("session_handle_token"), token } }, [this](const QVariantMap &results) {
             m_session = results.value(QStringLiteral("session_handle")).toString();
             if (m_session.isEmpty()) {
-                setState(State::Unavailable);
+                settle(State::Unavailable);
                 return;
             }
             bindShortcut(m_session);
@@ -151,7 +164,7 @@ void GlobalShortcutsPortal::bindShortcut(const QString &session)
     request(QStringLiteral("BindShortcuts"),
         { QVariant::fromValue(QDBusObjectPath(session)), QVariant::fromValue(shortcuts),
             QString() },
-        {}, [this](const QVariantMap &) { setState(State::Bound); });
+        {}, [this](const QVariantMap &) { settle(State::Bound); });
 }
 
 void GlobalShortcutsPortal::request(
@@ -167,7 +180,7 @@ void GlobalShortcutsPortal::request(
             if (response == 0) {
                 onSuccess(results);
             } else {
-                setState(State::Unavailable);
+                settle(State::Unavailable);
             }
         },
         this);
@@ -202,6 +215,14 @@ void GlobalShortcutsPortal::setState(State state)
     if (m_state != state) {
         m_state = state;
         Q_EMIT stateChanged(state);
+    }
+}
+
+void GlobalShortcutsPortal::settle(State state)
+{
+    setState(state);
+    if (std::exchange(m_bindAgain, false)) {
+        bind(m_preferredTrigger);
     }
 }
 

@@ -25,7 +25,9 @@ public:
     explicit GlobalShortcutsPortal(QObject *parent = nullptr);
 
     // Creates a session and binds the shortcut, proposing preferredTrigger in the portal's
-    // format (see portalTrigger), or letting the desktop choose when it is empty. Once only.
+    // format (see portalTrigger), or letting the desktop choose when it is empty. Called again,
+    // it closes the session and binds in a new one: a session binds its shortcuts only once.
+    // A call while binding waits for that binding to end.
     void bind(const QString &preferredTrigger);
     [[nodiscard]] State state() const { return m_state; }
     [[nodiscard]] bool isBound() const { return m_state == State::Bound; }
@@ -43,6 +45,7 @@ private Q_SLOTS:
 
 private:
     using Response = std::function<void(const QVariantMap &results)>;
+    void closeSession();
     void createSession();
     void bindShortcut(const QString &session);
     // Calls a portal method that answers through a Request object; then runs onSuccess, or
@@ -50,9 +53,13 @@ private:
     void request(
         const QString &method, QList<QVariant> arguments, QVariantMap options, Response onSuccess);
     void setState(State state);
+    // Ends a binding; binds again when the trigger changed meanwhile.
+    void settle(State state);
 
     State m_state = State::Idle;
     QString m_preferredTrigger;
     QString m_session;
     int m_requests = 0;
+    int m_sessions = 0;
+    bool m_bindAgain = false;
 };

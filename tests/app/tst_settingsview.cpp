@@ -43,6 +43,7 @@ private Q_SLOTS:
     void anEntrySwitchedOffByTheUserReadsOff();
     void switchesWorkFromTheKeyboard();
     void withoutX11TheDesktopBindsTheToggleCommand();
+    void aShortcutBoundThroughThePortalNeedsNoHint();
 
 private:
     QString preferencesPath() const
@@ -295,6 +296,28 @@ void TestSettingsView::withoutX11TheDesktopBindsTheToggleCommand()
     QTest::mouseClick(copy, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), command->text());
     QCOMPARE(copy->text(), QStringLiteral("Copied"));
+}
+
+// The portal binds after the window is up, and may lose the shortcut when binding it again.
+void TestSettingsView::aShortcutBoundThroughThePortalNeedsNoHint()
+{
+    m_settings->setGlobalShortcut(ctrlAltK);
+    show();
+    auto *command = m_view->findChild<QLineEdit *>();
+    QLabel *portal = m_view->portalLine();
+    QVERIFY(command->isVisible());
+    QVERIFY(!portal->isVisible());
+
+    m_view->setBoundThroughPortal(true);
+    QVERIFY(portal->isVisible());
+    QVERIFY(!command->isVisible());
+    QVERIFY(!m_view->shortcutStatusLine()->isVisible());
+    QCOMPARE(portal->text(), QStringLiteral("Bound through the desktop's shortcut portal"));
+    QCOMPARE(portal->foregroundRole(), m_view->shortcutStatusLine()->foregroundRole());
+
+    m_view->setBoundThroughPortal(false);
+    QVERIFY(command->isVisible());
+    QVERIFY(!portal->isVisible());
 }
 
 QTEST_MAIN(TestSettingsView)

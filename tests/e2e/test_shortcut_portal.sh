@@ -34,3 +34,32 @@ e2e_wait_for_file_content "$(active_note_file)" "From the portal's shortcut" 3
 host_screenshot window-from-portal-shortcut >/dev/null
 press_shortcut
 e2e_wait_until 5 host_panel_hidden
+
+# A shortcut recorded in the settings window is bound again, in a new session.
+settings_focused()
+{
+    host_run swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(node):
+    return (node.get("name") == "Tovanel Settings" and node["focused"]) or any(
+        walk(child) for child in node.get("nodes", []) + node.get("floating_nodes", []))
+sys.exit(0 if walk(json.load(sys.stdin)) else 1)'
+}
+press_shortcut
+e2e_wait_until 5 host_panel_focused
+host_key ctrl+comma
+e2e_wait_until 5 settings_focused
+host_screenshot settings-bound-through-portal >/dev/null
+host_key Tab
+host_key Tab
+host_key Tab
+host_key space
+host_key ctrl+shift+space
+# wtype's own keymap puts each key at a code of its choosing, so only the modifiers are known.
+e2e_wait_until 10 grep -q ' toggle-notes trigger=CTRL+SHIFT+[^ ]* description=Show or hide notes$' \
+    "$E2E_OUT/backend.log"
+grep -q '^CLOSE ' "$E2E_OUT/backend.log" || e2e_fail "the first session was not closed"
+host_key Escape
+e2e_wait_until 5 host_panel_focused
+press_shortcut
+e2e_wait_until 5 host_panel_hidden

@@ -3,7 +3,8 @@
 //
 // usage: fake_shortcuts_backend     (on the session bus of DBUS_SESSION_BUS_ADDRESS)
 // Owns org.freedesktop.impl.portal.desktop.tovaneltest. Prints "READY" once it does, then
-// "BIND <session> <id> trigger=<preferred trigger> description=<description>" per shortcut.
+// "BIND <session> <id> trigger=<preferred trigger> description=<description>" per shortcut, and
+// "CLOSE <session>" when a session ends.
 // The method org.tovanel.test.FakeDesktop.Fire on /org/freedesktop/portal/desktop presses every
 // bound shortcut (Activated, then Deactivated), handing "test-token" as the activation token.
 #include <QCoreApplication>
@@ -72,6 +73,7 @@ public:
         }
         if (message.interface() == u"org.freedesktop.impl.portal.Session" && member == u"Close") {
             m_bound.remove(message.path());
+            print(QStringLiteral("CLOSE %1").arg(message.path()));
             connection.send(message.createReply());
             return true;
         }

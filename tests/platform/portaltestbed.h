@@ -51,13 +51,16 @@ public:
 
     [[nodiscard]] bool busRunning() const { return m_bus.state() == QProcess::Running; }
 
-    // Starts the backend and a frontend that knows it; false when either does not come up.
+    // Starts the backend, once for all cases, and a frontend that knows it; false when either
+    // does not come up.
     [[nodiscard]] bool startWithBackend()
     {
-        m_backend.setProcessChannelMode(QProcess::SeparateChannels);
-        m_backend.start(QStringLiteral(FAKE_SHORTCUTS_BACKEND));
-        if (!m_backend.waitForReadyRead(10000) || m_backend.readLine().trimmed() != "READY") {
-            return false;
+        if (m_backend.state() == QProcess::NotRunning) {
+            m_backend.setProcessChannelMode(QProcess::SeparateChannels);
+            m_backend.start(QStringLiteral(FAKE_SHORTCUTS_BACKEND));
+            if (!m_backend.waitForReadyRead(10000) || m_backend.readLine().trimmed() != "READY") {
+                return false;
+            }
         }
         QFile portal(m_folder.filePath(QStringLiteral("portals/tovaneltest.portal")));
         QDir(m_folder.path()).mkpath(QStringLiteral("portals"));
