@@ -24,6 +24,8 @@
 namespace {
 
 constexpr int paperFadeMs = 200;
+// Under the tab strip and the save-failure bar.
+constexpr int findBarRow = 2;
 
 QColor blended(const QColor &from, const QColor &to, qreal progress)
 {
@@ -40,7 +42,6 @@ ContentView::ContentView(
     , m_models(models)
     , m_presentation(presentation)
     , m_tabBar(new TabBarView(models, presentation, this))
-    , m_findBar(new FindBarView(models, this))
     , m_archiveView(new ArchiveView(models, this))
     , m_editor(new NoteEditor(models.store, documents, this))
     , m_bottomBar(new BottomBarView(models, presentation, this))
@@ -54,17 +55,15 @@ ContentView::ContentView(
     layout->setSpacing(0);
     layout->addWidget(m_tabBar);
     layout->addWidget(new SaveFailureBar(models.store, this));
-    layout->addWidget(m_findBar);
     layout->addWidget(m_editor, 1);
     layout->addWidget(m_archiveView, 1);
     layout->addWidget(m_bottomBar);
     m_bottomBar->setCornerRadius(presentation == Presentation::Detached ? detachedCornerRadius : 0);
 
     // The find bar's row while a search is open; the archive in place of the editor while open.
-    m_findBar->setVisible(models.search.isActive());
     m_archiveView->setVisible(models.archive.isOpen());
-    connect(&models.search, &SearchModel::activeChanged, m_findBar, &FindBarView::setShown);
-    connect(m_findBar, &FindBarView::closeRequested, this, &ContentView::searchCloseRequested);
+    showFindBar(models.search.isActive());
+    connect(&models.search, &SearchModel::activeChanged, this, &ContentView::showFindBar);
     connect(&models.archive, &ArchiveModel::isOpenChanged, this, [this](bool open) {
         m_editor->setVisible(!open);
         m_archiveView->setVisible(open);
@@ -97,8 +96,27 @@ ContentView::ContentView(
     connect(&models.search, &SearchModel::activeChanged, this, &ContentView::updateBrowsing);
     connect(&store, &TabsStore::activeTabIDChanged, this, &ContentView::crossFadePaper);
     connect(&store, &TabsStore::paperIndicesChanged, this, &ContentView::crossFadePaper);
-    connect(&store, &TabsStore::editorFocusRequestsChanged, this,
-        [this] { m_editor->setFocus(Qt::OtherFocusReason); });
+    // A new tab asks for the editor: the archive makes way, or typing would go nowhere.
+    connect(&store, &TabsStore::editorFocusRequestsChanged, this, [this] {
+        m_models.archive.setOpen(false);
+        m_editor->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void ContentView::showFindBar(bool shown)
+{
+    // Made for the first search: its field costs start-up more than the rest of the window.
+    if (!m_findBar) {
+        if (!shown) {
+            return;
+        }
+        m_findBar = new FindBarView(m_models, this);
+        m_findBar->hide();
+        static_cast<QVBoxLayout *>(layout())->insertWidget(findBarRow, m_findBar);
+        m_paperPicker->raise();
+        connect(m_findBar, &FindBarView::closeRequested, this, &ContentView::searchCloseRequested);
+    }
+    m_findBar->setShown(shown);
 }
 
 // Deleting the focused editor moves the focus: the rows must not hear of it half torn down.

@@ -54,13 +54,14 @@ private:
     [[nodiscard]] QColor paperFill() const;
     [[nodiscard]] QRect paperButtonFrame() const;
     void updateBrowsing();
+    void showFindBar(bool shown);
     void crossFadePaper();
 
     NoteModels m_models;
     Presentation m_presentation;
     bool m_glassLook = false;
     TabBarView *m_tabBar;
-    FindBarView *m_findBar;
+    FindBarView *m_findBar = nullptr;
     ArchiveView *m_archiveView;
     NoteEditor *m_editor;
     BottomBarView *m_bottomBar;

@@ -28,6 +28,10 @@ SearchRunner::SearchRunner(NoteModels models, QObject *parent)
         if (!active) {
             m_index.clear();
         }
+        // The find bar and the archive take turns: a search over a hidden note would jump blind.
+        if (active) {
+            m_models.archive.setOpen(false);
+        }
         applyHighlightsToActiveTab();
     });
     // Edits, and tabs added or closed: the hits follow without moving the current one.

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void switchingTabsShowsThatNote();
     void textSizeFollowsTheTab();
     void focusRequestFocusesTheEditor();
+    void aNewTabClosesTheArchive();
     void caretAtStart();
     void transformButtonsRewriteAndUndoInOneStep_data();
     void transformButtonsRewriteAndUndoInOneStep();
@@ -108,6 +109,22 @@ void TestContentView::focusRequestFocusesTheEditor()
     QVERIFY(!view->editor()->hasFocus());
     m_store->requestEditorFocus();
     QVERIFY(view->editor()->hasFocus());
+}
+
+// A new tab asks for the editor; with the archive in its place, typing would land nowhere.
+void TestContentView::aNewTabClosesTheArchive()
+{
+    const auto view = makeView(Presentation::Detached);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    m_models->archive.setOpen(true);
+    QVERIFY(!view->editor()->isVisible());
+    m_store->newTab();
+    QVERIFY(!m_models->archive.isOpen());
+    QVERIFY(view->editor()->isVisible());
+    QTRY_VERIFY(view->editor()->hasFocus());
+    QTest::keyClicks(view->editor(), QStringLiteral("typed"));
+    QCOMPARE(m_store->activeText(), QStringLiteral("typed"));
 }
 
 void TestContentView::caretAtStart()

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void closingSelectsTheCurrentHit();
     void aHitInAClosedTabIsNotJumpedTo();
     void openingTheArchiveClosesTheSearch();
+    void openingTheSearchClosesTheArchive();
     void highlightsStayOutOfTheDocument();
     void aPanelComingBackOnScreenShowsTheHits();
 
@@ -225,6 +226,16 @@ void TestSearchRunner::openingTheArchiveClosesTheSearch()
     m_models->archive.setOpen(true);
     QVERIFY(!m_models->search.isActive());
     QVERIFY(painted().isEmpty());
+}
+
+// Otherwise the hits would be stepped through in a note nobody can see.
+void TestSearchRunner::openingTheSearchClosesTheArchive()
+{
+    m_models->archive.setOpen(true);
+    m_models->search.open();
+    QVERIFY(!m_models->archive.isOpen());
+    QVERIFY(m_models->search.isActive());
+    QVERIFY(m_view->editor()->isVisible());
 }
 
 void TestSearchRunner::highlightsStayOutOfTheDocument()
