@@ -3,6 +3,7 @@
 // find bar is open, each beside the floor of the search benchmark (a plain case-sensitive
 // QString::indexOf pass over the same notes). See ../README.md.
 
+#include "besttime.h"
 #include "floorsearch.h"
 #include "notecollection.h"
 #include "searchqueries.h"
@@ -19,29 +20,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
 constexpr int noteCount = 100;
 constexpr qsizetype unitsPerNote = 50'000; // 100 notes of 100 kB: 10 MB of UTF-16
-constexpr int rounds = 21;
-
-// The best of the rounds, in milliseconds: on a shared machine the other processes only ever
-// add time. prepare runs untimed before each round.
-double bestMs(const std::function<void()> &prepare, const std::function<void()> &run)
-{
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    return *std::min_element(times.begin(), times.end());
-}
 
 // The note window as the shell runs it: every note open in a tab, the first one shown in the
 // detached window's editor, one search runner, the find bar open.

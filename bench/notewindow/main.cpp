@@ -2,6 +2,7 @@
 // is painted, and a switch between two long tabs, each beside a bare QPlainTextEdit doing the
 // same; and one repaint of the tab strip with 500 tabs. See ../README.md.
 
+#include "besttime.h"
 #include "stripbench.h"
 #include "support/notewindowfixture.h"
 #include "views/noteeditor.h"
@@ -13,27 +14,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
-constexpr int rounds = 21;
 const QSize panelSize(390, 440);
-
-// The best of the rounds, in milliseconds: on a shared machine the other processes only ever
-// add time.
-double bestMs(const std::function<void()> &run)
-{
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    return *std::min_element(times.begin(), times.end());
-}
 
 // Lines of prose that wrap in a 390 px editor, about the given number of UTF-16 units.
 QString longNote(qsizetype units)

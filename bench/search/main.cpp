@@ -2,6 +2,7 @@
 // keystroke (one note changed since the last search), against the floor of a plain
 // case-sensitive QString::indexOf over the same texts. See ../README.md.
 
+#include "besttime.h"
 #include "floorsearch.h"
 #include "notecollection.h"
 #include "searchqueries.h"
@@ -11,29 +12,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
 constexpr int noteCount = 100;
 constexpr qsizetype unitsPerNote = 50'000; // 100 notes of 100 kB: 10 MB of UTF-16
-constexpr int rounds = 21;
 constexpr int editedNote = 37;
-
-// The best of the rounds, in milliseconds: on a shared machine the other processes only ever
-// add time. prepare runs untimed before each round.
-template <typename Prepare, typename Run> double bestMs(Prepare prepare, Run run)
-{
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    return *std::min_element(times.begin(), times.end());
-}
 
 // Alternately inserts and removes one character in the middle: always a change, never a drift.
 void editOneNote(QList<TextSearch::Note> &notes)
