@@ -14,7 +14,6 @@
 #include "views/searchrunner.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QWindow>
 

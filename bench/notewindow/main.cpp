@@ -8,7 +8,6 @@
 #include "views/noteeditor.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
