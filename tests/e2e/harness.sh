@@ -145,20 +145,51 @@ e2e_wait_for_file_content()
     e2e_wait_until "$timeout" e2e_file_holds "$1" "$2"
 }
 
-# Saves the whole screen as $E2E_OUT/$1.png and prints the path.
-# Presses the left button at $1,$2, moves it by $3,$4 in $5 (default 8) even steps a frame
-# apart, so a window dragged along keeps up, and lets go.
-e2e_drag()
+# A fingerprint of what the whole screen shows now.
+e2e_screen_hash() { import -window root -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+
+e2e_screen_differs() { [ "$(e2e_screen_hash)" != "$1" ]; }
+
+e2e_screen_holds_still()
 {
-    local x=$1 y=$2 dx=$3 dy=$4 steps=${5:-8} step
+    local first
+    first=$(e2e_screen_hash)
+    [ "$(e2e_screen_hash)" = "$first" ]
+}
+
+# After an action that changes what the screen shows (its fingerprint before given as $2):
+# waits up to $1 seconds until the screen has changed and then holds still, so a screenshot
+# shows the outcome and not a frame on the way.
+e2e_wait_for_redraw()
+{
+    e2e_wait_until "$1" e2e_screen_differs "$2"
+    e2e_wait_until "$1" e2e_screen_holds_still
+}
+
+# Presses the left button at $1,$2 and moves it by $3,$4 in $5 (default 8) even steps. Each
+# step waits until the screen has followed it (a dragged window or chip redrawn), as a hand
+# would, or for twenty looks where nothing moves yet (a move still inside the drag distance).
+e2e_press_and_move()
+{
+    local x=$1 y=$2 dx=$3 dy=$4 steps=${5:-8} step before look
     xdotool mousemove "$x" "$y" mousedown 1
     for ((step = 1; step <= steps; step++)); do
+        before=$(e2e_screen_hash)
         xdotool mousemove $((x + dx * step / steps)) $((y + dy * step / steps))
-        sleep 0.05
+        for ((look = 0; look < 20; look++)); do
+            e2e_screen_differs "$before" && break
+        done
     done
+}
+
+# The same, then lets go.
+e2e_drag()
+{
+    e2e_press_and_move "$@"
     xdotool mouseup 1
 }
 
+# Saves the whole screen as $E2E_OUT/$1.png and prints the path.
 e2e_screenshot()
 {
     local path="$E2E_OUT/$1.png"

@@ -12,8 +12,9 @@ TOVANEL_START_DETACHED=1 start_tovanel
 e2e_wait_until 5 tovanel_window_geometry 390x440
 read -r wx wy _ _ <<<"$(tovanel_window_geometry 390x440)"
 xdotool mousemove $((wx + 60)) $((wy + 200)) click 1
+before=$(e2e_screen_hash)
 xdotool key ctrl+shift+t
-sleep 0.3
+e2e_wait_for_redraw 3 "$before"
 e2e_screenshot archive-empty
 xdotool key Escape
 
@@ -29,8 +30,9 @@ for text in "Shopping list for the weekend" "Ideas for the garden this spring" "
 done
 
 # Reopen the newest from the keyboard: it comes back as a new tab at the end.
+before=$(e2e_screen_hash)
 xdotool key ctrl+shift+t
-sleep 0.3
+e2e_wait_for_redraw 3 "$before"
 xdotool key Down Return
 e2e_wait_until 3 tabs_are 9
 e2e_wait_for_file_content "$(active_note_file)" "Call the plumber about the sink"
@@ -40,14 +42,17 @@ e2e_expect_eq "reopened tab is the last" "$(active_tab_id)" "$last_tab"
 # Rows: the header is under the 40-point tab strip, then 40 for the header and 8 of inset; rows
 # are 36 high with 2 between them.
 row_y() { echo $((wy + 40 + 40 + 8 + $1 * 38 + 18)); }
+before=$(e2e_screen_hash)
 xdotool key ctrl+shift+t
-sleep 0.3
+e2e_wait_for_redraw 3 "$before"
+before=$(e2e_screen_hash)
 xdotool mousemove $((wx + 100)) "$(row_y 1)"
-sleep 0.3
+e2e_wait_for_redraw 3 "$before"
 e2e_screenshot archive-hovered-row
 # The trash button sits at the row's trailing edge, "Delete?" over the same place.
+before=$(e2e_screen_hash)
 xdotool mousemove $((wx + 390 - 8 - 10 - 11)) "$(row_y 1)" click 1
-sleep 0.3
+e2e_wait_for_redraw 3 "$before"
 e2e_screenshot archive-delete-asked
 xdotool mousemove $((wx + 390 - 8 - 10 - 20)) "$(row_y 1)" click 1
 e2e_wait_until 3 trash_lacks "Ideas for the garden this spring"

@@ -33,12 +33,7 @@ e2e_log "grey below the panel $below, backdrop $backdrop"
 
 # The right edge's grip, grabbed in the shadow beside it.
 grip_x=$((x + w - margin + 3)) grip_y=$((y + h / 2))
-xdotool mousemove "$grip_x" "$grip_y" mousedown 1
-for step in 1 2 3 4 5 6; do
-    xdotool mousemove $((grip_x + step * 10)) "$grip_y"
-    sleep 0.05
-done
-xdotool mouseup 1
+e2e_drag "$grip_x" "$grip_y" 60 0 6
 e2e_wait_until 5 tovanel_window_geometry "$((450 + 2 * margin))x$((440 + 2 * margin))"
 e2e_wait_until 5 stored_size 450 440
 e2e_screenshot resized >/dev/null

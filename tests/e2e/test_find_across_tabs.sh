@@ -31,8 +31,9 @@ xdotool type --delay 30 "electrician"
 e2e_wait_for_file_content "$TOVANEL_DATA_DIR/notes/$second.txt" "Call the electrician about the sink"
 
 # A query found in both notes rings both chips, dims the others and paints the shown note's hits.
+before=$(e2e_screen_hash)
 xdotool key ctrl+f
 xdotool type --delay 30 "a"
-sleep 0.3
+e2e_wait_for_redraw 3 "$before"
 e2e_screenshot find-bar-with-hits
 xdotool key Escape

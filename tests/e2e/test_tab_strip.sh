@@ -31,11 +31,7 @@ active_is() { [ "$(active_tab_id)" = "$1" ]; }
 e2e_wait_until 5 active_is "${ids[2]}"
 
 # The first chip dragged 70 px right: two places.
-xdotool mousemove "$(chip_x 0)" "$strip_y" mousedown 1
-for step in 1 2 3 4 5 6 7; do
-    xdotool mousemove $(($(chip_x 0) + step * 10)) "$strip_y"
-    sleep 0.03
-done
+e2e_press_and_move "$(chip_x 0)" "$strip_y" 70 0 7
 e2e_screenshot dragging
 xdotool mouseup 1
 reordered="${ids[1]} ${ids[2]} ${ids[0]} ${ids[3]} ${ids[4]} "
@@ -60,5 +56,5 @@ for _ in 1 2 3 4 5 6 7; do
     one_more() { [ "$(tab_count)" -eq $((count + 1)) ]; }
     e2e_wait_until 5 one_more
 done
-sleep 0.5
+e2e_wait_until 3 e2e_screen_holds_still
 e2e_screenshot thirteen-tabs

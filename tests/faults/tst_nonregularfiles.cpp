@@ -12,22 +12,22 @@
 
 namespace {
 
-enum class Special { Fifo, FifoBehindLink, EndlessDevice, DeviceNode };
+enum class NonRegular { Fifo, FifoBehindLink, EndlessDevice, DeviceNode };
 
-// Puts a special file at path; false when this machine cannot make that kind.
-bool makeSpecial(Special kind, const QString &path, const QString &scratch)
+// Puts a FIFO or device at path; false when this machine cannot make that kind.
+bool makeNonRegular(NonRegular kind, const QString &path, const QString &scratch)
 {
     const QByteArray target = QFile::encodeName(path);
     switch (kind) {
-    case Special::Fifo:
+    case NonRegular::Fifo:
         return ::mkfifo(target, 0600) == 0;
-    case Special::FifoBehindLink: {
+    case NonRegular::FifoBehindLink: {
         const QByteArray fifo = QFile::encodeName(scratch + "/elsewhere.fifo");
         return ::mkfifo(fifo, 0600) == 0 && ::symlink(fifo, target) == 0;
     }
-    case Special::EndlessDevice:
+    case NonRegular::EndlessDevice:
         return ::symlink("/dev/zero", target) == 0;
-    case Special::DeviceNode: {
+    case NonRegular::DeviceNode: {
         // A private node of the zero device, behind a link, so nothing shared is at stake.
         const QByteArray node = QFile::encodeName(scratch + "/zero.node");
         return ::mknod(node, S_IFCHR | 0600, ::makedev(1, 5)) == 0 && ::symlink(node, target) == 0;
@@ -47,20 +47,20 @@ QByteArray fileType(const QString &path)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Special)
+Q_DECLARE_METATYPE(NonRegular)
 
 // FIFOs, endless devices and device links where the manifest or a note should be: the store
 // neither hangs on them nor fills memory, and never puts a regular file in their place.
-class TestSpecialFiles : public QObject {
+class TestNonRegularFiles : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void init() { m_dir = std::make_unique<QTemporaryDir>(); }
 
-    void specialManifestStartsFreshWithoutHanging_data() { rows(); }
-    void specialManifestStartsFreshWithoutHanging()
+    void nonRegularManifestStartsFreshWithoutHanging_data() { rows(); }
+    void nonRegularManifestStartsFreshWithoutHanging()
     {
-        QFETCH(Special, kind);
+        QFETCH(NonRegular, kind);
         QVERIFY(QDir().mkpath(root()));
         placeOrSkip(kind, DataDirectory::manifestPath(root()));
 
@@ -68,16 +68,16 @@ private Q_SLOTS:
         QVERIFY2(load.finished, "the load hung");
         QCOMPARE(load.exitCode, 0);
         QCOMPARE(load.output.trimmed(), QStringLiteral("tabs=8"));
-        // The special file is kept aside as a damaged manifest, and a fresh one replaces it.
+        // The FIFO or device is kept aside as a damaged manifest, and a fresh one replaces it.
         QCOMPARE(fileType(DataDirectory::manifestPath(root())), "regular");
         QVERIFY(QFileInfo(DataDirectory::damagedManifestPath(root())).isSymLink()
             || fileType(DataDirectory::damagedManifestPath(root())) == "fifo");
     }
 
-    void specialNoteIsLeftAloneAndReported_data() { rows(); }
-    void specialNoteIsLeftAloneAndReported()
+    void nonRegularNoteIsLeftAloneAndReported_data() { rows(); }
+    void nonRegularNoteIsLeftAloneAndReported()
     {
-        QFETCH(Special, kind);
+        QFETCH(NonRegular, kind);
         Manifest manifest;
         manifest.tabs = { { QUuid::createUuid(), 0, {}, {} }, { QUuid::createUuid(), 1, {}, {} } };
         manifest.active = manifest.tabs.first().id;
@@ -100,16 +100,16 @@ private Q_SLOTS:
 private:
     void rows()
     {
-        QTest::addColumn<Special>("kind");
-        QTest::newRow("FIFO") << Special::Fifo;
-        QTest::newRow("FIFO behind a link") << Special::FifoBehindLink;
-        QTest::newRow("link to an endless device") << Special::EndlessDevice;
-        QTest::newRow("link to a device node") << Special::DeviceNode;
+        QTest::addColumn<NonRegular>("kind");
+        QTest::newRow("FIFO") << NonRegular::Fifo;
+        QTest::newRow("FIFO behind a link") << NonRegular::FifoBehindLink;
+        QTest::newRow("link to an endless device") << NonRegular::EndlessDevice;
+        QTest::newRow("link to a device node") << NonRegular::DeviceNode;
     }
 
-    void placeOrSkip(Special kind, const QString &path)
+    void placeOrSkip(NonRegular kind, const QString &path)
     {
-        if (!makeSpecial(kind, path, m_dir->path())) {
+        if (!makeNonRegular(kind, path, m_dir->path())) {
             QSKIP("cannot make this kind of file here (mknod needs root)");
         }
     }
@@ -119,5 +119,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-QTEST_GUILESS_MAIN(TestSpecialFiles)
-#include "tst_specialfiles.moc"
+QTEST_GUILESS_MAIN(TestNonRegularFiles)
+#include "tst_nonregularfiles.moc"
