@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/editabletext.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -12,7 +14,7 @@
 struct StoreContents {
     QList<QUuid> tabIDs;
     QUuid activeTabID;
-    QMap<QUuid, QString> texts;
+    QMap<QUuid, EditableText> texts;
     QMap<QUuid, qint64> colorIndices;
     QMap<QUuid, double> textSizes;
     QMap<QUuid, qint64> paperIndices;

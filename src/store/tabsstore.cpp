@@ -155,7 +155,7 @@ void TabsStore::close(QUuid id)
     if (m_state.tabIDs.size() == 1) {
         // The tab keeps its identifier, so its text is archived under a fresh one that a later
         // close of this tab cannot replace. Text that reaches no archive file stays in the tab.
-        const QString previous = m_state.texts.value(id);
+        const QString previous = text(id);
         if (!NoteText::isBlank(previous) && !writeToTrash(id, previous, ArchiveName::Fresh)) {
             announce({});
             return;
@@ -229,11 +229,17 @@ void TabsStore::moveTab(const QUuid &id, qsizetype position)
 
 QString TabsStore::activeText() const { return text(m_state.activeTabID); }
 
+qsizetype TabsStore::activeTextLength() const
+{
+    const auto found = m_state.texts.constFind(m_state.activeTabID);
+    return found == m_state.texts.constEnd() ? 0 : found->size();
+}
+
 void TabsStore::setActiveText(const QString &text)
 {
     const QUuid id = m_state.activeTabID;
-    QString &stored = m_state.texts[id];
-    const bool changed = stored != text;
+    EditableText &stored = m_state.texts[id];
+    const bool changed = stored.toString() != text;
     stored = text;
     m_dirtyNoteIDs.insert(id);
     scheduleAutosave();
@@ -245,12 +251,11 @@ void TabsStore::replaceInActiveText(
     qsizetype position, qsizetype length, const QString &replacement)
 {
     const QUuid id = m_state.activeTabID;
-    QString &stored = m_state.texts[id];
+    EditableText &stored = m_state.texts[id];
     if (position < 0 || length < 0 || position > stored.size() - length) {
         return;
     }
-    const bool changed = QStringView(stored).sliced(position, length) != replacement;
-    stored.replace(position, length, replacement);
+    const bool changed = stored.replace(position, length, replacement);
     m_dirtyNoteIDs.insert(id);
     scheduleAutosave();
     if (changed) {
@@ -306,9 +311,26 @@ void TabsStore::deleteFromArchive(const ArchivedNote &note)
     NoteArchive::deleteFromArchive(DataDirectory::trashFolder(m_rootDirectory), note);
 }
 
-bool TabsStore::hasContent(const QUuid &id) const { return !NoteText::isBlank(text(id)); }
+bool TabsStore::hasContent(const QUuid &id) const
+{
+    const auto found = m_state.texts.constFind(id);
+    return found != m_state.texts.constEnd() && !found->isBlank();
+}
 
-QString TabsStore::text(const QUuid &id) const { return m_state.texts.value(id); }
+QString TabsStore::text(const QUuid &id) const
+{
+    const auto found = m_state.texts.constFind(id);
+    return found == m_state.texts.constEnd() ? QString() : found->toString();
+}
+
+QMap<QUuid, QString> TabsStore::texts() const
+{
+    QMap<QUuid, QString> texts;
+    for (auto it = m_state.texts.constBegin(); it != m_state.texts.constEnd(); ++it) {
+        texts.insert(it.key(), it->toString());
+    }
+    return texts;
+}
 
 qint64 TabsStore::colorIndex(const QUuid &id) const { return m_state.colorIndices.value(id, 0); }
 
@@ -361,7 +383,8 @@ bool TabsStore::flushNote(const QUuid &id, AtomicFile::FolderSync folderSync)
     if (!setAsideUnreadableNote(id)) {
         return false;
     }
-    if (!writeFile(DataDirectory::notePath(m_rootDirectory, id), text->toUtf8(), folderSync)) {
+    if (!writeFile(
+            DataDirectory::notePath(m_rootDirectory, id), text->toString().toUtf8(), folderSync)) {
         return false;
     }
     // The text of a tab that could not be closed is on disk now, in its note file.
@@ -408,7 +431,7 @@ bool TabsStore::setAsideUnreadableNote(const QUuid &id)
 bool TabsStore::moveNoteToTrash(const QUuid &id, bool noteFileIsCurrent)
 {
     const QString source = DataDirectory::notePath(m_rootDirectory, id);
-    const QString text = m_state.texts.value(id);
+    const QString text = this->text(id);
     // A file that did not read as text, or a special one, is never ours to move or remove.
     const bool ownFile
         = !m_state.unreadableNotes.contains(id) && BoundedFile::isReplaceable(source);

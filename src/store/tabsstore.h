@@ -60,7 +60,7 @@ public:
 
     const QList<QUuid> &tabIDs() const { return m_state.tabIDs; }
     QUuid activeTabID() const { return m_state.activeTabID; }
-    const QMap<QUuid, QString> &texts() const { return m_state.texts; }
+    [[nodiscard]] QMap<QUuid, QString> texts() const;
     const QMap<QUuid, qint64> &colorIndices() const { return m_state.colorIndices; }
     const QMap<QUuid, double> &textSizes() const { return m_state.textSizes; }
     const QMap<QUuid, qint64> &paperIndices() const { return m_state.paperIndices; }
@@ -89,6 +89,8 @@ public:
     void moveTab(const QUuid &id, qsizetype position);
 
     QString activeText() const;
+    // What activeText().size() would say, without joining the parts of a note being typed in.
+    qsizetype activeTextLength() const;
     // Always marks the note dirty and restarts the autosave delay, even for an equal text.
     void setActiveText(const QString &text);
     // Replaces length units at position in the active note, as setActiveText of the result

@@ -53,7 +53,7 @@ void NoteDocuments::onDocumentChanged(const QUuid &id, int position, int removed
     m_syncing = true;
     const QTextDocument *document = m_documents.value(id);
     const qsizetype length = document->characterCount() - 1;
-    const qsizetype before = m_store.activeText().size();
+    const qsizetype before = m_store.activeTextLength();
     // The change alone, so a keystroke in a long note costs what the keystroke costs. The
     // document counts its final paragraph end, which the text has not; where the reported change
     // does not add up, the whole text is handed over instead.

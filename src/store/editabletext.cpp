@@ -1,0 +1,108 @@
+#include "store/editabletext.h"
+
+#include "store/notetext.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The smallest gap worth a reallocation; beyond it, an eighth of the note, so a long note is
+// copied once per many keystrokes.
+constexpr qsizetype minimumGap = 256;
+
+void moveUnits(QChar *to, const QChar *from, qsizetype count)
+{
+    // An empty view may have no data at all, which memmove must not be given.
+    if (count > 0) {
+        std::memmove(to, from, size_t(count) * sizeof(QChar));
+    }
+}
+
+} // namespace
+
+EditableText::EditableText(QString text)
+    : m_buffer(std::move(text))
+{
+}
+
+QStringView EditableText::beforeGap() const { return QStringView(m_buffer).first(m_gapStart); }
+
+QStringView EditableText::afterGap() const
+{
+    return QStringView(m_buffer).sliced(m_gapStart + m_gapLength);
+}
+
+bool EditableText::isBlank() const
+{
+    return NoteText::isBlank(beforeGap()) && NoteText::isBlank(afterGap());
+}
+
+const QString &EditableText::toString() const
+{
+    closeGap();
+    return m_buffer;
+}
+
+bool EditableText::replace(qsizetype position, qsizetype length, const QString &replacement)
+{
+    if (position < 0 || length < 0 || position > size() - length) {
+        return false;
+    }
+    // A copy: the replacement may be this very text, read out before, whose buffer goes below.
+    const QString inserted = replacement;
+    moveGapTo(position);
+    // The units to replace now follow the gap.
+    if (QStringView(m_buffer).sliced(m_gapStart + m_gapLength, length) == inserted) {
+        return false;
+    }
+    const qsizetype growth = inserted.size() - length;
+    if (growth > m_gapLength) {
+        widenGap(growth);
+    }
+    moveUnits(m_buffer.data() + m_gapStart, inserted.constData(), inserted.size());
+    m_gapStart += inserted.size();
+    m_gapLength -= growth;
+    return true;
+}
+
+void EditableText::moveGapTo(qsizetype position)
+{
+    // Without a gap there is nothing to move, and a shared text is not copied for it.
+    if (m_gapLength == 0 || position == m_gapStart) {
+        m_gapStart = position;
+        return;
+    }
+    QChar *units = m_buffer.data();
+    if (position < m_gapStart) {
+        moveUnits(units + position + m_gapLength, units + position, m_gapStart - position);
+    } else {
+        moveUnits(units + m_gapStart, units + m_gapStart + m_gapLength, position - m_gapStart);
+    }
+    m_gapStart = position;
+}
+
+void EditableText::widenGap(qsizetype needed)
+{
+    const qsizetype gap = std::max({ needed, minimumGap, size() / 8 });
+    const QStringView before = beforeGap();
+    const QStringView after = afterGap();
+    QString buffer(before.size() + gap + after.size(), Qt::Uninitialized);
+    moveUnits(buffer.data(), before.data(), before.size());
+    moveUnits(buffer.data() + before.size() + gap, after.data(), after.size());
+    m_buffer = std::move(buffer);
+    m_gapLength = gap;
+}
+
+void EditableText::closeGap() const
+{
+    if (m_gapLength == 0) {
+        return;
+    }
+    const qsizetype length = size();
+    QChar *units = m_buffer.data();
+    moveUnits(units + m_gapStart, units + m_gapStart + m_gapLength, length - m_gapStart);
+    m_buffer.resize(length);
+    m_gapStart = length;
+    m_gapLength = 0;
+}
