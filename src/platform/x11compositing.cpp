@@ -11,6 +11,7 @@
 namespace {
 
 constexpr QByteArrayView blurRegionName = "_KDE_NET_WM_BLUR_BEHIND_REGION";
+constexpr QByteArrayView frameExtentsName = "_GTK_FRAME_EXTENTS";
 
 xcb_window_t defaultRoot(xcb_connection_t *connection)
 {
@@ -29,6 +30,8 @@ bool setCardinals(QWindow *window, QByteArrayView name, const QList<quint32> &va
         return false;
     }
     const auto id = xcb_window_t(window->winId());
+    // A window is given both properties: the first one interns the two together.
+    x11Atoms(connection, { blurRegionName, frameExtentsName });
     const xcb_atom_t atom = x11Atom(connection, name);
     if (values.isEmpty()) {
         xcb_delete_property(connection, id, atom);
@@ -76,7 +79,7 @@ bool setShadowMargin(QWindow *window, int margin)
 {
     const quint32 extent = devicePixels(margin, window ? window->devicePixelRatio() : 1);
     // Left, right, top, bottom.
-    return setCardinals(window, "_GTK_FRAME_EXTENTS",
+    return setCardinals(window, frameExtentsName,
         margin > 0 ? QList<quint32> { extent, extent, extent, extent } : QList<quint32>());
 }
 

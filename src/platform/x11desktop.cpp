@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -80,103 +79,122 @@ QList<xcb_atom_t> atomList(xcb_connection_t *connection, xcb_window_t window, xc
     return states;
 }
 
-bool addStates(QWindow *window, std::initializer_list<QByteArrayView> names)
+// Before the map the window manager reads the property (which Qt merges into what it writes);
+// once it manages the window it must be asked.
+void addStates(
+    const WindowTarget &target, bool mapped, xcb_atom_t netWmState, const QList<xcb_atom_t> &added)
 {
-    const std::optional<WindowTarget> target = targetFor(window);
-    if (!target) {
-        return false;
-    }
-    const xcb_atom_t netWmState = x11Atom(target->connection, "_NET_WM_STATE");
-    QList<xcb_atom_t> added;
-    for (const QByteArrayView name : names) {
-        added.append(x11Atom(target->connection, name));
-    }
-    if (isMapped(*target)) {
-        askWindowManager(*target, netWmState,
+    if (mapped) {
+        askWindowManager(target, netWmState,
             { netWmStateAdd, added.value(0), added.value(1), sourceIsApplication, 0 });
-    } else {
-        QList<xcb_atom_t> states = atomList(target->connection, target->window, netWmState);
-        for (const xcb_atom_t atom : added) {
-            if (!states.contains(atom)) {
-                states.append(atom);
-            }
-        }
-        xcb_change_property(target->connection, XCB_PROP_MODE_REPLACE, target->window, netWmState,
-            XCB_ATOM_ATOM, 32, uint32_t(states.size()), states.constData());
-    }
-    xcb_flush(target->connection);
-    return true;
-}
-
-void skipTaskbarAndPager(QWindow *window)
-{
-    addStates(window, { "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER" });
-}
-
-void stickToAllWorkspaces(QWindow *window)
-{
-    if (!addStates(window, { "_NET_WM_STATE_STICKY" })) {
         return;
     }
-    const WindowTarget target = *targetFor(window);
-    const xcb_atom_t netWmDesktop = x11Atom(target.connection, "_NET_WM_DESKTOP");
-    if (isMapped(target)) {
-        askWindowManager(target, netWmDesktop, { allWorkspaces, sourceIsApplication, 0, 0, 0 });
-    } else {
-        xcb_change_property(target.connection, XCB_PROP_MODE_REPLACE, target.window, netWmDesktop,
-            XCB_ATOM_CARDINAL, 32, 1, &allWorkspaces);
+    QList<xcb_atom_t> states = atomList(target.connection, target.window, netWmState);
+    for (const xcb_atom_t atom : added) {
+        if (!states.contains(atom)) {
+            states.append(atom);
+        }
     }
-    xcb_flush(target.connection);
+    xcb_change_property(target.connection, XCB_PROP_MODE_REPLACE, target.window, netWmState,
+        XCB_ATOM_ATOM, 32, uint32_t(states.size()), states.constData());
 }
 
-// Applies a hint now and on every later show, twice: before the window is mapped (a property
-// Qt merges into what it writes) and once it is exposed (a request to the window manager).
-// Window managers drop the state of a hidden window, sometimes only after it is shown again.
+// The atoms of both hints, interned together: a window that is given one is given the other.
+struct HintAtoms {
+    xcb_atom_t state, skipTaskbar, skipPager, sticky, desktop;
+};
+
+HintAtoms hintAtoms(xcb_connection_t *connection)
+{
+    const QList<xcb_atom_t> atoms = x11Atoms(connection,
+        { "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+            "_NET_WM_STATE_STICKY", "_NET_WM_DESKTOP" });
+    return { atoms[0], atoms[1], atoms[2], atoms[3], atoms[4] };
+}
+
+void skipTaskbarAndPager(const WindowTarget &target, bool mapped)
+{
+    const HintAtoms atoms = hintAtoms(target.connection);
+    addStates(target, mapped, atoms.state, { atoms.skipTaskbar, atoms.skipPager });
+}
+
+void stickToAllWorkspaces(const WindowTarget &target, bool mapped)
+{
+    const HintAtoms atoms = hintAtoms(target.connection);
+    addStates(target, mapped, atoms.state, { atoms.sticky });
+    if (mapped) {
+        askWindowManager(target, atoms.desktop, { allWorkspaces, sourceIsApplication, 0, 0, 0 });
+    } else {
+        xcb_change_property(target.connection, XCB_PROP_MODE_REPLACE, target.window, atoms.desktop,
+            XCB_ATOM_CARDINAL, 32, 1, &allWorkspaces);
+    }
+}
+
+using Hint = void (*)(const WindowTarget &, bool mapped);
+
+// Applies a hint on every show, twice: before the window is mapped (a property) and once it is
+// exposed (a request to the window manager). Window managers drop the state of a hidden window,
+// sometimes only after it is shown again. A hidden window gets it at its next show.
 class HintKeeper final : public QObject {
 public:
-    HintKeeper(QWindow *window, void (*apply)(QWindow *))
+    HintKeeper(QWindow *window, Hint hint)
         : QObject(window)
-        , m_apply(apply)
+        , m_hint(hint)
     {
         window->installEventFilter(this);
-        m_apply(window);
-        m_awaitingExpose = window->isVisible();
+        applyIfShown(window);
+    }
+
+    void applyIfShown(QWindow *window)
+    {
+        if (window->isVisible()) {
+            apply(window);
+            m_awaitingExpose = true;
+        }
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *window = static_cast<QWindow *>(watched);
         if (event->type() == QEvent::Show) {
-            m_apply(window);
+            apply(window);
             m_awaitingExpose = true;
         } else if (event->type() == QEvent::Expose && m_awaitingExpose && window->isExposed()) {
             m_awaitingExpose = false;
-            m_apply(window);
+            apply(window);
         }
         return false;
     }
 
-    bool keeps(void (*apply)(QWindow *)) const { return m_apply == apply; }
+    bool keeps(Hint hint) const { return m_hint == hint; }
 
 private:
-    void (*m_apply)(QWindow *);
+    // Asks the server each time: a window shown again at once may still be on its way out of
+    // the window manager's hands, or not yet back in them.
+    void apply(QWindow *window)
+    {
+        const WindowTarget target = *targetFor(window);
+        m_hint(target, isMapped(target));
+        xcb_flush(target.connection);
+    }
+
+    Hint m_hint;
     bool m_awaitingExpose = false;
 };
 
 // A later call for the same window and hint applies it once more instead of adding a keeper.
-bool keep(QWindow *window, void (*apply)(QWindow *))
+bool keep(QWindow *window, Hint hint)
 {
     if (!targetFor(window)) {
         return false;
     }
     for (QObject *child : window->children()) {
-        if (const auto *keeper = dynamic_cast<HintKeeper *>(child);
-            keeper && keeper->keeps(apply)) {
-            apply(window);
+        if (auto *keeper = dynamic_cast<HintKeeper *>(child); keeper && keeper->keeps(hint)) {
+            keeper->applyIfShown(window);
             return true;
         }
     }
-    new HintKeeper(window, apply);
+    new HintKeeper(window, hint);
     return true;
 }
 

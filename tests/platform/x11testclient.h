@@ -60,17 +60,16 @@ public:
         return values;
     }
 
-    // Sets a CARDINAL property, or removes it when there are no values.
+    // Sets a CARDINAL property, or removes it when there are no values; done by the server when
+    // this returns, so a request of another client made after it sees the change.
     void setProperty(
         xcb_window_t window, const QByteArray &name, const QList<quint32> &values) const
     {
-        if (values.isEmpty()) {
-            xcb_delete_property(m_connection, window, atom(name));
-        } else {
-            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, atom(name),
+        const xcb_void_cookie_t request = values.isEmpty()
+            ? xcb_delete_property_checked(m_connection, window, atom(name))
+            : xcb_change_property_checked(m_connection, XCB_PROP_MODE_REPLACE, window, atom(name),
                 XCB_ATOM_CARDINAL, 32, uint32_t(values.size()), values.constData());
-        }
-        xcb_flush(m_connection);
+        std::free(xcb_request_check(m_connection, request));
     }
 
 private:
