@@ -42,11 +42,8 @@ ContentView::ContentView(
     , m_models(models)
     , m_presentation(presentation)
     , m_tabBar(new TabBarView(models, presentation, this))
-    , m_archiveView(new ArchiveView(models, this))
     , m_editor(new NoteEditor(models.store, documents, this))
     , m_bottomBar(new BottomBarView(models, presentation, this))
-    // Made after the rows, so it floats above them.
-    , m_paperPicker(new PaperPickerView(models, this))
     , m_paperFade(new QVariantAnimation(this))
 {
     setMinimumSize(minimumPanelSize);
@@ -56,17 +53,15 @@ ContentView::ContentView(
     layout->addWidget(m_tabBar);
     layout->addWidget(new SaveFailureBar(models.store, this));
     layout->addWidget(m_editor, 1);
-    layout->addWidget(m_archiveView, 1);
     layout->addWidget(m_bottomBar);
     m_bottomBar->setCornerRadius(presentation == Presentation::Detached ? detachedCornerRadius : 0);
 
     // The find bar's row while a search is open; the archive in place of the editor while open.
-    m_archiveView->setVisible(models.archive.isOpen());
     showFindBar(models.search.isActive());
     connect(&models.search, &SearchModel::activeChanged, this, &ContentView::showFindBar);
+    showArchive(models.archive.isOpen());
     connect(&models.archive, &ArchiveModel::isOpenChanged, this, [this](bool open) {
-        m_editor->setVisible(!open);
-        m_archiveView->setVisible(open);
+        showArchive(open);
         if (!open) {
             m_editor->setFocus(Qt::OtherFocusReason);
         }
@@ -86,10 +81,13 @@ ContentView::ContentView(
     connect(m_tabBar, &TabBarView::closeRequested, this, &ContentView::closeRequested);
     connect(m_tabBar, &TabBarView::windowDragStarted, this, &ContentView::windowDragStarted);
     connect(m_bottomBar, &BottomBarView::windowDragStarted, this, &ContentView::windowDragStarted);
-    connect(m_bottomBar, &BottomBarView::paperButtonClicked, m_paperPicker,
-        [this] { m_paperPicker->toggleAt(paperButtonFrame()); });
-    connect(m_bottomBar, &BottomBarView::paperButtonFrameChanged, m_paperPicker,
-        [this] { m_paperPicker->setPaperButtonFrame(paperButtonFrame()); });
+    connect(m_bottomBar, &BottomBarView::paperButtonClicked, this,
+        [this] { paperPicker()->toggleAt(paperButtonFrame()); });
+    connect(m_bottomBar, &BottomBarView::paperButtonFrameChanged, this, [this] {
+        if (m_paperPicker) {
+            m_paperPicker->setPaperButtonFrame(paperButtonFrame());
+        }
+    });
     connect(m_bottomBar, &BottomBarView::copyRequested, m_editor, &NoteEditor::copyVerbTarget);
     connect(m_bottomBar, &BottomBarView::transformRequested, m_editor, &NoteEditor::transform);
     connect(qApp, &QApplication::focusChanged, this, &ContentView::updateBrowsing);
@@ -113,10 +111,43 @@ void ContentView::showFindBar(bool shown)
         m_findBar = new FindBarView(m_models, this);
         m_findBar->hide();
         static_cast<QVBoxLayout *>(layout())->insertWidget(findBarRow, m_findBar);
-        m_paperPicker->raise();
+        keepPaperPickerOnTop();
         connect(m_findBar, &FindBarView::closeRequested, this, &ContentView::searchCloseRequested);
     }
     m_findBar->setShown(shown);
+}
+
+void ContentView::showArchive(bool shown)
+{
+    // Made when first opened, as the find bar is.
+    if (!m_archiveView) {
+        if (!shown) {
+            return;
+        }
+        m_archiveView = new ArchiveView(m_models, this);
+        m_archiveView->hide();
+        auto *rows = static_cast<QVBoxLayout *>(layout());
+        rows->insertWidget(rows->indexOf(m_editor) + 1, m_archiveView, 1);
+        keepPaperPickerOnTop();
+    }
+    m_editor->setVisible(!shown);
+    m_archiveView->setVisible(shown);
+}
+
+PaperPickerView *ContentView::paperPicker()
+{
+    // Made for the first click on the paper button; made after the rows, it floats above them.
+    if (!m_paperPicker) {
+        m_paperPicker = new PaperPickerView(m_models, this);
+    }
+    return m_paperPicker;
+}
+
+void ContentView::keepPaperPickerOnTop()
+{
+    if (m_paperPicker) {
+        m_paperPicker->raise();
+    }
 }
 
 // Deleting the focused editor moves the focus: the rows must not hear of it half torn down.

@@ -35,7 +35,8 @@ public:
     [[nodiscard]] NoteEditor *editor() const { return m_editor; }
     [[nodiscard]] TabBarView *tabBar() const { return m_tabBar; }
     [[nodiscard]] BottomBarView *bottomBar() const { return m_bottomBar; }
-    [[nodiscard]] PaperPickerView *paperPicker() const { return m_paperPicker; }
+    // Made at the first use.
+    [[nodiscard]] PaperPickerView *paperPicker();
     [[nodiscard]] Presentation presentation() const { return m_presentation; }
     // The translucent look tints the desktop's glass instead of painting opaque paper.
     void setGlassLook(bool glass);
@@ -55,6 +56,9 @@ private:
     [[nodiscard]] QRect paperButtonFrame() const;
     void updateBrowsing();
     void showFindBar(bool shown);
+    void showArchive(bool shown);
+    // A row made later must not cover the open card.
+    void keepPaperPickerOnTop();
     void crossFadePaper();
 
     NoteModels m_models;
@@ -62,10 +66,10 @@ private:
     bool m_glassLook = false;
     TabBarView *m_tabBar;
     FindBarView *m_findBar = nullptr;
-    ArchiveView *m_archiveView;
+    ArchiveView *m_archiveView = nullptr;
     NoteEditor *m_editor;
     BottomBarView *m_bottomBar;
-    PaperPickerView *m_paperPicker;
+    PaperPickerView *m_paperPicker = nullptr;
     // The paper fades from the fill shown when the active paper changed to the new one.
     QVariantAnimation *m_paperFade;
     QColor m_fadingFrom;

@@ -1,7 +1,9 @@
 #include "support/notewindowfixture.h"
+#include "views/archiveview.h"
 #include "views/bottombarview.h"
 #include "views/contentview.h"
 #include "views/noteeditor.h"
+#include "views/paperpickerview.h"
 #include "views/verbpill.h"
 
 #include <QClipboard>
@@ -21,6 +23,7 @@ private Q_SLOTS:
     void textSizeFollowsTheTab();
     void focusRequestFocusesTheEditor();
     void aNewTabClosesTheArchive();
+    void partsMadeAtFirstUseTakeTheirPlace();
     void caretAtStart();
     void transformButtonsRewriteAndUndoInOneStep_data();
     void transformButtonsRewriteAndUndoInOneStep();
@@ -125,6 +128,35 @@ void TestContentView::aNewTabClosesTheArchive()
     QTRY_VERIFY(view->editor()->hasFocus());
     QTest::keyClicks(view->editor(), QStringLiteral("typed"));
     QCOMPARE(m_store->activeText(), QStringLiteral("typed"));
+}
+
+// The archive and the paper card are made when first asked for: the archive takes the editor's
+// place, and the open card stays above the rows made after it.
+void TestContentView::partsMadeAtFirstUseTakeTheirPlace()
+{
+    const auto view = makeView(Presentation::Detached);
+    view->resize(390, 440);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QVERIFY(!view->findChild<ArchiveView *>());
+    QVERIFY(!view->findChild<PaperPickerView *>());
+
+    view->bottomBar()->button(BarButton::Paper)->click();
+    PaperPickerView *picker = view->paperPicker();
+    QVERIFY(picker->isShown());
+    const QPoint onCard = picker->cardFrame().center();
+    QCOMPARE(view->childAt(onCard), picker);
+
+    m_models->archive.setOpen(true);
+    const auto *archive = view->findChild<ArchiveView *>();
+    QVERIFY(archive && archive->isVisible());
+    QVERIFY(!view->editor()->isVisible());
+    QVERIFY(archive->geometry().intersects(view->editor()->geometry()));
+    QCOMPARE(view->childAt(onCard), picker);
+
+    m_models->archive.setOpen(false);
+    QVERIFY(!archive->isVisible());
+    QVERIFY(view->editor()->isVisible());
 }
 
 void TestContentView::caretAtStart()
