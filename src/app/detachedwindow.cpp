@@ -116,15 +116,24 @@ QPainterPath DetachedWindow::panelOutline() const
         .translated(panelRect().topLeft());
 }
 
+QRegion DetachedWindow::panelRegion()
+{
+    if (m_panelRegionRect != panelRect()) {
+        m_panelRegionRect = panelRect();
+        m_panelRegion = shapeMask(panelOutline());
+    }
+    return m_panelRegion;
+}
+
 void DetachedWindow::updateShape()
 {
     if (m_shapedByMask) {
-        setMask(shapeMask(panelOutline()));
+        setMask(panelRegion());
     } else {
         clearMask();
     }
     const bool blurred = m_glassLook && m_blurredBehind;
-    X11Compositing::setBlurBehind(windowHandle(), blurred ? shapeMask(panelOutline()) : QRegion());
+    X11Compositing::setBlurBehind(windowHandle(), blurred ? panelRegion() : QRegion());
 }
 
 void DetachedWindow::paintEvent(QPaintEvent *)

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QRegion>
 #include <QTimer>
 
 // The free-standing note window the popover tears off into: frameless, rounded, resizable from
@@ -61,12 +62,16 @@ private:
     void updateShape();
     [[nodiscard]] QRect panelRect() const;
     [[nodiscard]] QPainterPath panelOutline() const;
+    // The outline as a region, for the mask and the blur; worked out again only for a new size.
+    [[nodiscard]] QRegion panelRegion();
 
     bool m_shapedByMask = false;
     int m_shadowMargin = 0;
     bool m_glassLook = false;
     bool m_blurredBehind = false;
     QImage m_shadow; // the margin's shadow, drawn once per size
+    QRect m_panelRegionRect; // the panel m_panelRegion was worked out for
+    QRegion m_panelRegion;
     bool m_resizing = false;
     Qt::Edges m_cursorEdges; // the edges whose cursor is shown
     // The window manager resizes without telling us when it ends; a short quiet period does.
