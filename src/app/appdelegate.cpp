@@ -42,6 +42,8 @@ bool startDetachedRequested()
     return qEnvironmentVariable("TOVANEL_START_DETACHED") == QLatin1String("1");
 }
 
+bool popupsPlaced() { return QGuiApplication::platformName() != QLatin1String("wayland"); }
+
 } // namespace
 
 AppDelegate::AppDelegate(QObject *parent)
@@ -69,61 +71,90 @@ void AppDelegate::start()
     connect(qApp, &QCoreApplication::aboutToQuit, m_quitGuard, &QuitGuard::finalSave);
     connect(qApp, &QGuiApplication::commitDataRequest, m_store.get(), &TabsStore::flush);
 
-    buildPanels();
-    m_appearance = new Appearance(m_settings, m_store.get(), m_popoverPanel, m_detachedPanel, this);
-    m_appearance->apply();
-    registerGlobalShortcut();
-    createStatusItem();
-    observeScreens();
+    m_documents = std::make_unique<NoteDocuments>(*m_store);
+    m_appearance = new Appearance(m_settings, m_store.get(), this);
+    runSearches();
     m_keyMonitor = new WindowKeyMonitor(models(), this);
     connect(
         m_keyMonitor, &WindowKeyMonitor::globalShortcutTyped, this, &AppDelegate::toggleFromHotkey);
-    m_keyMonitor->watch(m_popoverPanel);
-    m_keyMonitor->watch(m_detachedPanel);
+    presentPanels();
+    registerGlobalShortcut();
+    createStatusItem();
+    observeScreens();
 
     // Without a tray the detached window is the only way to the notes.
     if (startDetachedRequested() || !StatusItem::isTrayAvailable()) {
         m_presenter->showDetached();
+    } else if (popupsPlaced()) {
+        // Made now, so that the first click on the icon opens it at once; the detached window
+        // is made when the popover is first torn off.
+        popoverPanel();
+    } else {
+        detachedPanel();
     }
 }
 
 NoteModels AppDelegate::models() const { return { *m_store, *m_search, *m_archive, *m_settings }; }
 
-void AppDelegate::buildPanels()
+void AppDelegate::presentPanels()
 {
-    m_documents = std::make_unique<NoteDocuments>(*m_store);
-    auto *popoverContent = new ContentView(models(), *m_documents, Presentation::Popover);
-    m_popover = std::make_unique<PopoverWindow>(popoverContent);
-    m_popoverPanel = { m_popover.get(), popoverContent };
-    auto *detachedContent = new ContentView(models(), *m_documents, Presentation::Detached);
-    m_detached = std::make_unique<DetachedWindow>(detachedContent, rememberedSize());
-    m_detachedPanel = { m_detached.get(), detachedContent };
     // Without a compositor, transparent corners would be painted black and no shadow would show.
-    const bool composited = X11Desktop::compositorRunning();
-    m_popover->setShapedByMask(!composited);
-    m_detached->setShapedByMask(!composited);
-    m_detached->setDropsShadow(composited);
-    const bool blurred = composited && X11Compositing::blurBehindOffered();
-    m_popover->setBlurredBehind(blurred);
-    m_detached->setBlurredBehind(blurred);
-    connect(m_detached.get(), &DetachedWindow::resizeFinished, this, &AppDelegate::saveWindowSize);
-    m_mainMenu->attachTo(m_popover.get());
-    m_mainMenu->attachTo(m_detached.get());
-    runSearches();
-
+    m_composited = X11Desktop::compositorRunning();
+    m_blurred = m_composited && X11Compositing::blurBehindOffered();
     m_presenter = new PanelPresenter(
-        m_store.get(), m_popoverPanel, m_detachedPanel,
+        m_store.get(), [this] { return popoverPanel(); }, [this] { return detachedPanel(); },
         [this] { return m_statusItem ? m_statusItem->anchor() : QRect(); },
         [this] { return rememberedSize(); }, this);
     // Wayland places a popup only next to a window of its own, never under a tray icon; with no
     // tray to point at, a popup has nothing to hold it open and vanishes at once. On Wayland the
     // detached window stands in, floating where the compositor tiles.
-    const bool popupsPlaced = QGuiApplication::platformName() != QLatin1String("wayland");
     m_presenter->setPopoverAvailable(
-        [popupsPlaced] { return popupsPlaced && StatusItem::isTrayAvailable(); });
-    if (!popupsPlaced) {
-        new FloatingOnMap(m_detached.get());
+        [] { return popupsPlaced() && StatusItem::isTrayAvailable(); });
+}
+
+NotePanel<PopoverWindow> AppDelegate::popoverPanel()
+{
+    if (!m_popover) {
+        auto *content = new ContentView(models(), *m_documents, Presentation::Popover);
+        m_popover = std::make_unique<PopoverWindow>(content);
+        m_popoverPanel = { m_popover.get(), content };
+        m_popover->setShapedByMask(!m_composited);
+        m_popover->setBlurredBehind(m_blurred);
+        connect(m_popover.get(), &PopoverWindow::rightPressedOutside, m_statusItem,
+            &StatusItem::rightPressedWhilePanelOpen);
+        m_appearance->style(m_popoverPanel);
+        attachPanel(m_popoverPanel);
     }
+    return m_popoverPanel;
+}
+
+NotePanel<DetachedWindow> AppDelegate::detachedPanel()
+{
+    if (!m_detached) {
+        auto *content = new ContentView(models(), *m_documents, Presentation::Detached);
+        m_detached = std::make_unique<DetachedWindow>(content, rememberedSize());
+        m_detachedPanel = { m_detached.get(), content };
+        m_detached->setShapedByMask(!m_composited);
+        m_detached->setDropsShadow(m_composited);
+        m_detached->setBlurredBehind(m_blurred);
+        connect(
+            m_detached.get(), &DetachedWindow::resizeFinished, this, &AppDelegate::saveWindowSize);
+        if (!popupsPlaced()) {
+            new FloatingOnMap(m_detached.get());
+        }
+        m_appearance->style(m_detachedPanel);
+        attachPanel(m_detachedPanel);
+    }
+    return m_detachedPanel;
+}
+
+void AppDelegate::attachPanel(NotePanel<> panel)
+{
+    m_mainMenu->attachTo(panel.window);
+    connect(panel.content, &ContentView::searchCloseRequested, m_searchRunner.get(),
+        &SearchRunner::closeSearch);
+    m_searchRunner->repaintWhenShown(panel.window);
+    m_keyMonitor->watch(panel);
 }
 
 void AppDelegate::runSearches()
@@ -133,18 +164,12 @@ void AppDelegate::runSearches()
     m_searchRunner->setEditorProvider([this]() -> FindEditor * {
         for (const NotePanel<> panel :
             { NotePanel<>(m_detachedPanel), NotePanel<>(m_popoverPanel) }) {
-            if (panel.window->isVisible()) {
+            if (panel.window && panel.window->isVisible()) {
                 return panel.content->editor();
             }
         }
         return nullptr;
     });
-    for (ContentView *content : { m_popoverPanel.content, m_detachedPanel.content }) {
-        connect(content, &ContentView::searchCloseRequested, m_searchRunner.get(),
-            &SearchRunner::closeSearch);
-    }
-    m_searchRunner->repaintWhenShown(m_popover.get());
-    m_searchRunner->repaintWhenShown(m_detached.get());
 }
 
 void AppDelegate::registerGlobalShortcut()
@@ -193,8 +218,6 @@ void AppDelegate::createStatusItem()
     m_statusItem->setSaveFailure(m_store->saveFailure());
     connect(m_store.get(), &TabsStore::saveFailureChanged, m_statusItem,
         [this] { m_statusItem->setSaveFailure(m_store->saveFailure()); });
-    connect(m_popover.get(), &PopoverWindow::rightPressedOutside, m_statusItem,
-        &StatusItem::rightPressedWhilePanelOpen);
 }
 
 void AppDelegate::observeScreens()
@@ -240,9 +263,12 @@ void AppDelegate::quit() { QCoreApplication::quit(); }
 
 void AppDelegate::quitFromUser()
 {
-    QWidget *shown = m_detached->isVisible() ? static_cast<QWidget *>(m_detached.get())
-        : m_popover->isVisible()             ? static_cast<QWidget *>(m_popover.get())
-                                             : nullptr;
+    QWidget *shown = nullptr;
+    if (m_detached && m_detached->isVisible()) {
+        shown = m_detached.get();
+    } else if (m_popover && m_popover->isVisible()) {
+        shown = m_popover.get();
+    }
     if (m_quitGuard->confirmQuit(shown)) {
         QCoreApplication::quit();
     }

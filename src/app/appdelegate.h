@@ -52,7 +52,11 @@ public:
 
 private:
     [[nodiscard]] NoteModels models() const;
-    void buildPanels();
+    void presentPanels();
+    // Each panel is made when first asked for: a start in one leaves the other out.
+    NotePanel<PopoverWindow> popoverPanel();
+    NotePanel<DetachedWindow> detachedPanel();
+    void attachPanel(NotePanel<> panel);
     // One search for the whole run, shown in the editor of the panel on screen.
     void runSearches();
     void registerGlobalShortcut();
@@ -80,6 +84,8 @@ private:
     // Goes before the panels whose editors it paints.
     std::unique_ptr<SearchRunner> m_searchRunner;
     std::unique_ptr<SettingsWindow> m_settingsWindow;
+    bool m_composited = false;
+    bool m_blurred = false;
     PanelPresenter *m_presenter = nullptr;
     Appearance *m_appearance = nullptr;
     StatusItem *m_statusItem = nullptr;

@@ -28,14 +28,10 @@ QPalette lightPalette()
 
 } // namespace
 
-Appearance::Appearance(AppSettings *settings, TabsStore *store, NotePanel<PopoverWindow> popover,
-    NotePanel<DetachedWindow> detached, QObject *parent)
+Appearance::Appearance(AppSettings *settings, TabsStore *store, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_store(store)
-    , m_popover(popover.window)
-    , m_detached(detached.window)
-    , m_panels { popover, detached }
 {
     // Queued, so the colour is read once the store has finished its change.
     connect(store, &TabsStore::activeTabIDChanged, this, &Appearance::recolourChrome,
@@ -45,6 +41,20 @@ Appearance::Appearance(AppSettings *settings, TabsStore *store, NotePanel<Popove
     connect(settings, &AppSettings::backgroundStyleChanged, this, &Appearance::apply);
 }
 
+void Appearance::style(NotePanel<PopoverWindow> popover)
+{
+    m_popover = popover.window;
+    m_panels.append(popover);
+    apply();
+}
+
+void Appearance::style(NotePanel<DetachedWindow> detached)
+{
+    m_detached = detached.window;
+    m_panels.append(detached);
+    apply();
+}
+
 void Appearance::apply()
 {
     const bool light = m_settings->backgroundStyle() == AppSettings::BackgroundStyle::Light;
@@ -52,12 +62,17 @@ void Appearance::apply()
         panel.window->setPalette(light ? lightPalette() : QPalette());
         panel.content->setGlassLook(!light);
     }
-    m_detached->setGlassLook(!light);
+    if (m_detached) {
+        m_detached->setGlassLook(!light);
+    }
     recolourChrome();
 }
 
 void Appearance::recolourChrome()
 {
+    if (!m_popover) {
+        return;
+    }
     const bool light = m_settings->backgroundStyle() == AppSettings::BackgroundStyle::Light;
     m_popover->setChromeColor(
         light ? std::optional(paperChromeColor(m_store->activePaperIndex())) : std::nullopt);

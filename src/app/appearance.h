@@ -17,9 +17,11 @@ class Appearance final : public QObject {
     Q_OBJECT
 
 public:
-    Appearance(AppSettings *settings, TabsStore *store, NotePanel<PopoverWindow> popover,
-        NotePanel<DetachedWindow> detached, QObject *parent = nullptr);
+    Appearance(AppSettings *settings, TabsStore *store, QObject *parent = nullptr);
 
+    // Each panel is given the look when it is made, and every change of style after.
+    void style(NotePanel<PopoverWindow> popover);
+    void style(NotePanel<DetachedWindow> detached);
     void apply();
 
 private:
@@ -27,7 +29,7 @@ private:
 
     AppSettings *m_settings;
     TabsStore *m_store;
-    PopoverWindow *m_popover;
-    DetachedWindow *m_detached;
+    PopoverWindow *m_popover = nullptr;
+    DetachedWindow *m_detached = nullptr;
     QList<NotePanel<>> m_panels;
 };

@@ -9,31 +9,51 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-PanelPresenter::PanelPresenter(TabsStore *store, NotePanel<PopoverWindow> popover,
-    NotePanel<DetachedWindow> detached, std::function<QRect()> anchor, std::function<QSize()> size,
-    QObject *parent)
+PanelPresenter::PanelPresenter(TabsStore *store, PanelSource<PopoverWindow> popover,
+    PanelSource<DetachedWindow> detached, std::function<QRect()> anchor,
+    std::function<QSize()> size, QObject *parent)
     : QObject(parent)
     , m_store(store)
-    , m_popover(popover.window)
-    , m_detached(detached.window)
+    , m_popoverSource(std::move(popover))
+    , m_detachedSource(std::move(detached))
     , m_anchor(std::move(anchor))
     , m_size(std::move(size))
 {
-    connect(popover.content, &ContentView::closeRequested, m_popover, &QWidget::hide);
-    connect(detached.content, &ContentView::closeRequested, m_detached, &QWidget::hide);
-    // Hiding the popover from inside its own mouse handler would cut the drag short.
-    connect(popover.content, &ContentView::windowDragStarted, this, &PanelPresenter::tearOff,
-        Qt::QueuedConnection);
-    connect(detached.content, &ContentView::windowDragStarted, m_detached,
-        &DetachedWindow::startMoveWithPointer);
-    connect(m_popover, &PopoverWindow::closed, store, &TabsStore::flush);
-    connect(m_detached, &DetachedWindow::hidden, store, &TabsStore::flush);
+}
+
+PopoverWindow *PanelPresenter::popover()
+{
+    if (!m_popover) {
+        const NotePanel<PopoverWindow> panel = m_popoverSource();
+        m_popover = panel.window;
+        connect(panel.content, &ContentView::closeRequested, m_popover, &QWidget::hide);
+        // Hiding the popover from inside its own mouse handler would cut the drag short.
+        connect(panel.content, &ContentView::windowDragStarted, this, &PanelPresenter::tearOff,
+            Qt::QueuedConnection);
+        connect(m_popover, &PopoverWindow::closed, m_store, &TabsStore::flush);
+    }
+    return m_popover;
+}
+
+DetachedWindow *PanelPresenter::detached()
+{
+    if (!m_detached) {
+        const NotePanel<DetachedWindow> panel = m_detachedSource();
+        m_detached = panel.window;
+        connect(panel.content, &ContentView::closeRequested, m_detached, &QWidget::hide);
+        connect(panel.content, &ContentView::windowDragStarted, m_detached,
+            &DetachedWindow::startMoveWithPointer);
+        connect(m_detached, &DetachedWindow::hidden, m_store, &TabsStore::flush);
+    }
+    return m_detached;
 }
 
 PresentationState PanelPresenter::state() const
 {
-    return { m_detached->isVisible() || m_detachedHiddenWithApp, m_detached->isActiveWindow(),
-        m_popover->isVisible(), m_popover->isVisible() && m_popover->isOffscreen() };
+    const bool detachedShown = m_detached && m_detached->isVisible();
+    const bool popoverShown = m_popover && m_popover->isVisible();
+    return { detachedShown || m_detachedHiddenWithApp, m_detached && m_detached->isActiveWindow(),
+        popoverShown, popoverShown && m_popover->isOffscreen() };
 }
 
 void PanelPresenter::toggleFromTray() { apply(trayClickAction(state())); }
@@ -52,7 +72,7 @@ void PanelPresenter::apply(ToggleAction action)
         raiseDetached(true);
         break;
     case ToggleAction::HideDetached:
-        m_detached->hide();
+        detached()->hide();
         m_detachedHiddenWithApp = true;
         break;
     case ToggleAction::ShowPopover:
@@ -63,11 +83,11 @@ void PanelPresenter::apply(ToggleAction action)
         m_store->requestEditorFocus();
         break;
     case ToggleAction::ReopenPopover:
-        m_popover->hide();
+        popover()->hide();
         showPopover();
         break;
     case ToggleAction::ClosePopover:
-        m_popover->hide();
+        popover()->hide();
         break;
     case ToggleAction::LeaveAsIs:
         break;
@@ -83,7 +103,7 @@ void PanelPresenter::showPopover()
 {
     if (m_popoverAvailable()) {
         m_detachedHiddenWithApp = false;
-        m_popover->showAt(m_anchor(), m_size());
+        popover()->showAt(m_anchor(), m_size());
     } else {
         showDetached();
     }
@@ -93,21 +113,23 @@ void PanelPresenter::showDetached()
 {
     // A size remembered from a larger screen shrinks to fit this one (down to the minimum).
     const QScreen *screen = QGuiApplication::primaryScreen();
-    m_detached->setContentSize(
+    DetachedWindow *window = detached();
+    window->setContentSize(
         screen ? m_size().boundedTo(screen->availableGeometry().size()) : m_size());
-    m_detached->centreOnScreen();
+    window->centreOnScreen();
     raiseDetached(false);
 }
 
 void PanelPresenter::raiseDetached(bool focusEditor)
 {
     m_detachedHiddenWithApp = false;
-    if (m_detached->isOffscreen()) {
-        m_detached->centreOnScreen();
+    DetachedWindow *window = detached();
+    if (window->isOffscreen()) {
+        window->centreOnScreen();
     }
-    m_detached->show();
-    m_detached->raise();
-    m_detached->activateWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
     if (focusEditor) {
         m_store->requestEditorFocus();
     }
@@ -120,22 +142,23 @@ void PanelPresenter::tearOff(const QPoint &pressedAt)
     }
     const QRect place = m_popover->contentGeometry();
     m_popover->hide();
-    m_detached->setContentSize(m_size());
-    m_detached->movePanelTo(place.topLeft());
-    m_detached->show();
-    m_detached->raise();
-    m_detached->activateWindow();
-    m_detached->continueMoveFromPopover(pressedAt);
+    DetachedWindow *window = detached();
+    window->setContentSize(m_size());
+    window->movePanelTo(place.topLeft());
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->continueMoveFromPopover(pressedAt);
 }
 
 void PanelPresenter::screensDidChange()
 {
-    if (m_detached->isVisible() && m_detached->isOffscreen()) {
+    if (m_detached && m_detached->isVisible() && m_detached->isOffscreen()) {
         m_detached->centreOnScreen();
         m_detached->raise();
         m_detached->activateWindow();
     }
-    if (m_popover->isVisible() && m_popover->isOffscreen()) {
+    if (m_popover && m_popover->isVisible() && m_popover->isOffscreen()) {
         m_popover->hide();
     }
 }

@@ -21,9 +21,12 @@ class PanelPresenter final : public QObject {
     Q_OBJECT
 
 public:
+    // Gives the panel, made at the first call: a panel never shown is never built.
+    template <class Window> using PanelSource = std::function<NotePanel<Window>()>;
+
     // anchor gives where the popover should point; size the remembered content size.
-    PanelPresenter(TabsStore *store, NotePanel<PopoverWindow> popover,
-        NotePanel<DetachedWindow> detached, std::function<QRect()> anchor,
+    PanelPresenter(TabsStore *store, PanelSource<PopoverWindow> popover,
+        PanelSource<DetachedWindow> detached, std::function<QRect()> anchor,
         std::function<QSize()> size, QObject *parent = nullptr);
 
     // Asked at every showing: where no tray icon is shown, or a window cannot be placed under it
@@ -44,10 +47,15 @@ private:
     void apply(ToggleAction action);
     void raiseDetached(bool focusEditor);
     void tearOff(const QPoint &pressedAt);
+    // The panels, taken from their sources at the first use.
+    [[nodiscard]] PopoverWindow *popover();
+    [[nodiscard]] DetachedWindow *detached();
 
     TabsStore *m_store;
-    PopoverWindow *m_popover;
-    DetachedWindow *m_detached;
+    PanelSource<PopoverWindow> m_popoverSource;
+    PanelSource<DetachedWindow> m_detachedSource;
+    PopoverWindow *m_popover = nullptr;
+    DetachedWindow *m_detached = nullptr;
     std::function<QRect()> m_anchor;
     std::function<QSize()> m_size;
     std::function<bool()> m_popoverAvailable = [] { return true; };

@@ -39,10 +39,9 @@ void TestAppearance::init()
     m_detachedContent
         = new ContentView(m_models->models(), m_models->documents, Presentation::Detached);
     m_detached = std::make_unique<DetachedWindow>(m_detachedContent, QSize(400, 300));
-    m_appearance = std::make_unique<Appearance>(m_settings, m_store,
-        NotePanel<PopoverWindow> { m_popover.get(), m_content },
-        NotePanel<DetachedWindow> { m_detached.get(), m_detachedContent });
-    m_appearance->apply();
+    m_appearance = std::make_unique<Appearance>(m_settings, m_store);
+    m_appearance->style(NotePanel<PopoverWindow> { m_popover.get(), m_content });
+    m_appearance->style(NotePanel<DetachedWindow> { m_detached.get(), m_detachedContent });
 }
 
 void TestAppearance::cleanup()

@@ -15,6 +15,7 @@ class TestPanelPresenter : public QObject {
 private Q_SLOTS:
     void init();
     void cleanup();
+    void panelsAreMadeWhenFirstShown();
     void trayClickOpensAndClosesThePopover();
     void popoverOpensUnderTheIconAtTheRememberedSize();
     void closingEitherPanelFlushes();
@@ -33,6 +34,8 @@ private:
     std::unique_ptr<PopoverWindow> m_popover;
     std::unique_ptr<DetachedWindow> m_detached;
     std::unique_ptr<PanelPresenter> m_presenter;
+    int m_popoversMade = 0;
+    int m_windowsMade = 0;
     QRect m_anchor { 500, 0, 20, 20 };
     QSize m_size { 420, 460 };
 };
@@ -48,8 +51,15 @@ void TestPanelPresenter::init()
         = new ContentView(m_models->models(), m_models->documents, Presentation::Detached);
     m_detached = std::make_unique<DetachedWindow>(m_detachedContent, m_size);
     m_presenter = std::make_unique<PanelPresenter>(
-        m_store, NotePanel<PopoverWindow> { m_popover.get(), m_popoverContent },
-        NotePanel<DetachedWindow> { m_detached.get(), m_detachedContent },
+        m_store,
+        [this] {
+            ++m_popoversMade;
+            return NotePanel<PopoverWindow> { m_popover.get(), m_popoverContent };
+        },
+        [this] {
+            ++m_windowsMade;
+            return NotePanel<DetachedWindow> { m_detached.get(), m_detachedContent };
+        },
         [this] { return m_anchor; }, [this] { return m_size; });
 }
 
@@ -59,6 +69,22 @@ void TestPanelPresenter::cleanup()
     m_popover.reset();
     m_detached.reset();
     m_models.reset();
+}
+
+// A panel is asked for at its first showing, once: a run in one never builds the other.
+void TestPanelPresenter::panelsAreMadeWhenFirstShown()
+{
+    m_presenter->screensDidChange();
+    QCOMPARE(m_popoversMade + m_windowsMade, 0);
+    for (int click = 0; click < 3; ++click) {
+        m_presenter->toggleFromTray();
+    }
+    QCOMPARE(m_popoversMade, 1);
+    QCOMPARE(m_windowsMade, 0);
+    m_presenter->showDetached();
+    m_presenter->toggleFromHotkey();
+    QCOMPARE(m_windowsMade, 1);
+    QCOMPARE(m_popoversMade, 1);
 }
 
 void TestPanelPresenter::trayClickOpensAndClosesThePopover()

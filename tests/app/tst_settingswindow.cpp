@@ -115,10 +115,9 @@ void TestSettingsWindow::backgroundSwitchRestylesBothOpenPanels()
     auto *detachedContent
         = new ContentView(models.models(), models.documents, Presentation::Detached);
     DetachedWindow detached(detachedContent, QSize(390, 440));
-    Appearance appearance(&models.settings, &models.store,
-        NotePanel<PopoverWindow> { &popover, popoverContent },
-        NotePanel<DetachedWindow> { &detached, detachedContent });
-    appearance.apply();
+    Appearance appearance(&models.settings, &models.store);
+    appearance.style(NotePanel<PopoverWindow> { &popover, popoverContent });
+    appearance.style(NotePanel<DetachedWindow> { &detached, detachedContent });
     detached.show();
     QVERIFY(QTest::qWaitForWindowExposed(&detached));
     QVERIFY(!detachedContent->hasGlassLook());
