@@ -34,15 +34,6 @@ std::optional<WindowTarget> targetFor(QWindow *window)
     return WindowTarget { connection, xcb_window_t(window->winId()) };
 }
 
-bool isMapped(const WindowTarget &target)
-{
-    xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
-        target.connection, xcb_get_window_attributes(target.connection, target.window), nullptr);
-    const bool mapped = attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
-    std::free(attributes);
-    return mapped;
-}
-
 xcb_window_t rootOf(const WindowTarget &target)
 {
     xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(
@@ -65,11 +56,16 @@ void askWindowManager(const WindowTarget &target, xcb_atom_t type, std::array<qu
         reinterpret_cast<const char *>(&message));
 }
 
-QList<xcb_atom_t> atomList(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property)
+xcb_get_property_cookie_t askAtomList(
+    xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property)
+{
+    return xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024);
+}
+
+QList<xcb_atom_t> atomList(xcb_connection_t *connection, xcb_get_property_cookie_t asked)
 {
     QList<xcb_atom_t> states;
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection,
-        xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, asked, nullptr);
     if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
         const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
         states = QList<xcb_atom_t>(
@@ -79,17 +75,43 @@ QList<xcb_atom_t> atomList(xcb_connection_t *connection, xcb_window_t window, xc
     return states;
 }
 
+QList<xcb_atom_t> atomList(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property)
+{
+    return atomList(connection, askAtomList(connection, window, property));
+}
+
+// What a hint needs to know of the window, both asked for in one round trip.
+struct WindowState {
+    bool mapped = false;
+    QList<xcb_atom_t> netWmStates;
+};
+
+WindowState windowState(const WindowTarget &target, xcb_atom_t netWmState)
+{
+    const xcb_get_window_attributes_cookie_t attributes
+        = xcb_get_window_attributes(target.connection, target.window);
+    const xcb_get_property_cookie_t states
+        = askAtomList(target.connection, target.window, netWmState);
+    WindowState state;
+    xcb_get_window_attributes_reply_t *reply
+        = xcb_get_window_attributes_reply(target.connection, attributes, nullptr);
+    state.mapped = reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+    std::free(reply);
+    state.netWmStates = atomList(target.connection, states);
+    return state;
+}
+
 // Before the map the window manager reads the property (which Qt merges into what it writes);
 // once it manages the window it must be asked.
-void addStates(
-    const WindowTarget &target, bool mapped, xcb_atom_t netWmState, const QList<xcb_atom_t> &added)
+void addStates(const WindowTarget &target, const WindowState &state, xcb_atom_t netWmState,
+    const QList<xcb_atom_t> &added)
 {
-    if (mapped) {
+    if (state.mapped) {
         askWindowManager(target, netWmState,
             { netWmStateAdd, added.value(0), added.value(1), sourceIsApplication, 0 });
         return;
     }
-    QList<xcb_atom_t> states = atomList(target.connection, target.window, netWmState);
+    QList<xcb_atom_t> states = state.netWmStates;
     for (const xcb_atom_t atom : added) {
         if (!states.contains(atom)) {
             states.append(atom);
@@ -112,17 +134,17 @@ HintAtoms hintAtoms(xcb_connection_t *connection)
     return { atoms[0], atoms[1], atoms[2], atoms[3], atoms[4] };
 }
 
-void skipTaskbarAndPager(const WindowTarget &target, bool mapped)
+void skipTaskbarAndPager(const WindowTarget &target, const WindowState &state)
 {
     const HintAtoms atoms = hintAtoms(target.connection);
-    addStates(target, mapped, atoms.state, { atoms.skipTaskbar, atoms.skipPager });
+    addStates(target, state, atoms.state, { atoms.skipTaskbar, atoms.skipPager });
 }
 
-void stickToAllWorkspaces(const WindowTarget &target, bool mapped)
+void stickToAllWorkspaces(const WindowTarget &target, const WindowState &state)
 {
     const HintAtoms atoms = hintAtoms(target.connection);
-    addStates(target, mapped, atoms.state, { atoms.sticky });
-    if (mapped) {
+    addStates(target, state, atoms.state, { atoms.sticky });
+    if (state.mapped) {
         askWindowManager(target, atoms.desktop, { allWorkspaces, sourceIsApplication, 0, 0, 0 });
     } else {
         xcb_change_property(target.connection, XCB_PROP_MODE_REPLACE, target.window, atoms.desktop,
@@ -130,7 +152,7 @@ void stickToAllWorkspaces(const WindowTarget &target, bool mapped)
     }
 }
 
-using Hint = void (*)(const WindowTarget &, bool mapped);
+using Hint = void (*)(const WindowTarget &, const WindowState &);
 
 // Applies a hint on every show, twice: before the window is mapped (a property) and once it is
 // exposed (a request to the window manager). Window managers drop the state of a hidden window,
@@ -174,7 +196,7 @@ private:
     void apply(QWindow *window)
     {
         const WindowTarget target = *targetFor(window);
-        m_hint(target, isMapped(target));
+        m_hint(target, windowState(target, hintAtoms(target.connection).state));
         xcb_flush(target.connection);
     }
 
