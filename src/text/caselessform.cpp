@@ -5,6 +5,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <memory>
 
 namespace CaselessForm {
 namespace {
@@ -134,8 +135,10 @@ namespace {
 
 Table &Table::forThisThread()
 {
-    thread_local Table table;
-    return table;
+    // On the heap: every thread's thread-local storage is zeroed when it starts, and the table
+    // would make that a third of a megabyte for each thread, searching or not.
+    thread_local const std::unique_ptr<Table> table = std::make_unique<Table>();
+    return *table;
 }
 
 const CodePoint &Table::learn(char32_t codePoint)
