@@ -30,8 +30,6 @@ bool setCardinals(QWindow *window, QByteArrayView name, const QList<quint32> &va
         return false;
     }
     const auto id = xcb_window_t(window->winId());
-    // A window is given both properties: the first one interns the two together.
-    x11Atoms(connection, { blurRegionName, frameExtentsName });
     const xcb_atom_t atom = x11Atom(connection, name);
     if (values.isEmpty()) {
         xcb_delete_property(connection, id, atom);

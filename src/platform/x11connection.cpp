@@ -13,13 +13,14 @@ struct AtomCache {
     QHash<QByteArray, xcb_atom_t> atoms;
 };
 
-QHash<QByteArray, xcb_atom_t> &atomsOf(xcb_connection_t *connection)
+// The names the desktop helpers use: interned together with the first name asked for on a
+// connection, one round trip where each helper would cost its own before the first window maps.
+QList<QByteArray> helperNames()
 {
-    static AtomCache cache;
-    if (cache.connection != connection) {
-        cache = { connection, {} };
-    }
-    return cache.atoms;
+    const QByteArray screen = QByteArray::number(x11DefaultScreen());
+    return { "_NET_WM_CM_S" + screen, "_NET_SYSTEM_TRAY_S" + screen, "_NET_WM_STATE",
+        "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_STICKY",
+        "_NET_WM_DESKTOP", "_KDE_NET_WM_BLUR_BEHIND_REGION", "_GTK_FRAME_EXTENTS" };
 }
 
 } // namespace
@@ -48,25 +49,33 @@ int x11DefaultScreen()
 QList<xcb_atom_t> x11Atoms(
     xcb_connection_t *connection, std::initializer_list<QByteArrayView> names)
 {
-    QHash<QByteArray, xcb_atom_t> &known = atomsOf(connection);
-    QList<std::pair<QByteArray, xcb_intern_atom_cookie_t>> asked;
+    static AtomCache cache;
+    QList<QByteArray> wanted;
+    if (cache.connection != connection) {
+        cache = { connection, {} };
+        wanted = helperNames();
+    }
     for (const QByteArrayView name : names) {
-        if (!known.contains(name.toByteArray())) {
-            asked.append({ name.toByteArray(),
-                xcb_intern_atom(connection, 0, uint16_t(name.size()), name.data()) });
+        wanted.append(name.toByteArray());
+    }
+    QList<std::pair<QByteArray, xcb_intern_atom_cookie_t>> asked;
+    for (const QByteArray &name : std::as_const(wanted)) {
+        if (!cache.atoms.contains(name)) {
+            asked.append(
+                { name, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()) });
         }
     }
     for (const auto &[name, cookie] : std::as_const(asked)) {
         xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
         if (reply && reply->atom != XCB_ATOM_NONE) {
-            known.insert(name, reply->atom);
+            cache.atoms.insert(name, reply->atom);
         }
         std::free(reply);
     }
     QList<xcb_atom_t> atoms;
     atoms.reserve(qsizetype(names.size()));
     for (const QByteArrayView name : names) {
-        atoms.append(known.value(name.toByteArray(), XCB_ATOM_NONE));
+        atoms.append(cache.atoms.value(name.toByteArray(), XCB_ATOM_NONE));
     }
     return atoms;
 }

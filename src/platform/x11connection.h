@@ -15,7 +15,8 @@ xcb_connection_t *x11Connection();
 int x11DefaultScreen();
 
 // Atoms outlive every window, so each name is interned once per connection; the names not known
-// yet are asked for together, one round trip for the lot. XCB_ATOM_NONE where the server failed.
+// yet are asked for together, one round trip for the lot, and the first call on a connection
+// asks for the desktop helpers' own names too. XCB_ATOM_NONE where the server failed.
 QList<xcb_atom_t> x11Atoms(
     xcb_connection_t *connection, std::initializer_list<QByteArrayView> names);
 xcb_atom_t x11Atom(xcb_connection_t *connection, QByteArrayView name);

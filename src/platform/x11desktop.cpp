@@ -121,7 +121,7 @@ void addStates(const WindowTarget &target, const WindowState &state, xcb_atom_t 
         XCB_ATOM_ATOM, 32, uint32_t(states.size()), states.constData());
 }
 
-// The atoms of both hints, interned together: a window that is given one is given the other.
+// The atoms of both hints.
 struct HintAtoms {
     xcb_atom_t state, skipTaskbar, skipPager, sticky, desktop;
 };
