@@ -17,6 +17,14 @@ settings_window() { e2e_find_window --name '^Tovanel Settings$'; }
 settings_hidden() { ! settings_window; }
 panel_open() { tovanel_window_geometry 400x460; }
 panel_hidden() { ! panel_open; }
+# The registered shortcut opens the panel, and again closes it.
+shortcut_toggles_panel()
+{
+    xdotool key ctrl+alt+j
+    e2e_wait_until 5 panel_open
+    xdotool key ctrl+alt+j
+    e2e_wait_until 3 panel_hidden
+}
 
 # "X Y W H" of the settings window's content.
 settings_geometry()
@@ -75,10 +83,7 @@ recorder_listening && e2e_fail "the recorder still listens after a combination"
 xdotool key alt+F4
 e2e_wait_until 3 settings_hidden
 
-xdotool key ctrl+alt+j
-e2e_wait_until 5 panel_open
-xdotool key ctrl+alt+j
-e2e_wait_until 3 panel_hidden
+shortcut_toggles_panel
 
 # Launch at login: the entry runs this very binary.
 open_settings_from_tray
@@ -108,10 +113,7 @@ e2e_wait_until 3 eval '! recorder_listening'
 panel_open && e2e_fail "the shortcut toggled the panel while the recorder listened"
 xdotool key alt+F4
 e2e_wait_until 3 settings_hidden
-xdotool key ctrl+alt+j
-e2e_wait_until 5 panel_open
-xdotool key ctrl+alt+j
-e2e_wait_until 3 panel_hidden
+shortcut_toggles_panel
 
 # Another program takes Ctrl+Alt+J (keycode 44, Control and Mod1) before Tovanel starts.
 "$TOVANEL_BIN" --quit
