@@ -9,9 +9,9 @@
 #include "searchqueries.h"
 #include "support/notewindowfixture.h"
 #include "views/contentview.h"
-#include "views/motion.h"
-#include "views/noteeditor.h"
-#include "views/searchrunner.h"
+#include "views/editor/noteeditor.h"
+#include "views/find/searchrunner.h"
+#include "views/paint/motion.h"
 
 #include <QApplication>
 #include <QKeyEvent>

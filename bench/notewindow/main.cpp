@@ -5,7 +5,7 @@
 #include "besttime.h"
 #include "stripbench.h"
 #include "support/notewindowfixture.h"
-#include "views/noteeditor.h"
+#include "views/editor/noteeditor.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -7,7 +7,7 @@
 #include "store/manifest.h"
 #include "store/tabsstore.h"
 #include "text/searchmodel.h"
-#include "views/tabbarview.h"
+#include "views/tabstrip/tabstripview.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -59,7 +59,7 @@ double stripRepaintMs()
     ArchiveModel archive;
     AppSettings settings(
         std::make_unique<QSettingsPreferences>(dir.filePath(QStringLiteral("Tovanel.conf"))));
-    TabBarView strip({ store, search, archive, settings }, Presentation::Popover);
+    TabStripView strip({ store, search, archive, settings }, Presentation::Popover);
     strip.resize(390, 40);
     strip.show();
     // A search marks every third tab, so rings and dimmed chips are painted too.

@@ -1,11 +1,11 @@
 #include "app/appearance.h"
 
-#include "app/detachedwindow.h"
-#include "app/popoverwindow.h"
+#include "app/windows/detachedwindow.h"
+#include "app/windows/popoverwindow.h"
 #include "settings/appsettings.h"
 #include "store/tabsstore.h"
 #include "views/contentview.h"
-#include "views/paperchrome.h"
+#include "views/paint/paperchrome.h"
 
 #include <QPalette>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "app/launch.h"
 
-#include "app/appdelegate.h"
+#include "app/appshell.h"
 #include "platform/activationtoken.h"
 #include "platform/commandline.h"
 #include "platform/displaycheck.h"
@@ -18,20 +18,20 @@ int fail(const QString &message)
     return 1;
 }
 
-void carryOut(AppDelegate &delegate, const InstanceRequest &request)
+void carryOut(AppShell &shell, const InstanceRequest &request)
 {
     adoptActivationToken(request.activationToken);
     switch (request.command) {
     case InstanceCommand::Toggle:
-        delegate.toggleFromHotkey();
+        shell.toggleFromHotkey();
         break;
     // Starting Tovanel again, from the menu say, is asking for the notes.
     case InstanceCommand::Start:
     case InstanceCommand::Show:
-        delegate.showPanel();
+        shell.showPanel();
         break;
     case InstanceCommand::Quit:
-        delegate.quit();
+        shell.quit();
         break;
     }
 }
@@ -83,11 +83,11 @@ std::optional<int> Launch::claimDataDirectory()
     return std::nullopt;
 }
 
-void Launch::serve(AppDelegate &delegate)
+void Launch::serve(AppShell &shell)
 {
-    QObject::connect(&*m_instance, &SingleInstance::requestReceived, &delegate,
-        [&delegate](const InstanceRequest &received) { carryOut(delegate, received); });
+    QObject::connect(&*m_instance, &SingleInstance::requestReceived, &shell,
+        [&shell](const InstanceRequest &received) { carryOut(shell, received); });
     if (m_request.command != InstanceCommand::Start) {
-        carryOut(delegate, m_request);
+        carryOut(shell, m_request);
     }
 }

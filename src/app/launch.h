@@ -6,12 +6,12 @@
 
 #include <optional>
 
-class AppDelegate;
+class AppShell;
 
 // What a started process does around the application object. Before it: answer the command line,
 // hand the request to a running Tovanel, make sure there is a display. After it: claim the data
 // directory and end the run on SIGTERM, SIGINT and SIGHUP through the normal quit. Once the
-// delegate has started: carry out later processes' requests and this process's own.
+// shell has started: carry out later processes' requests and this process's own.
 class Launch final {
 public:
     Launch(int argc, char *argv[]);
@@ -20,7 +20,7 @@ public:
     [[nodiscard]] std::optional<int> finishBeforeStart();
     // Needs the application object; the exit status when another process runs the notes.
     [[nodiscard]] std::optional<int> claimDataDirectory();
-    void serve(AppDelegate &delegate);
+    void serve(AppShell &shell);
 
 private:
     std::optional<int> m_answer;

@@ -1,4 +1,4 @@
-#include "app/appdelegate.h"
+#include "app/appshell.h"
 #include "app/launch.h"
 
 #include <QApplication>
@@ -18,9 +18,9 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = launch.claimDataDirectory()) {
         return *status;
     }
-    AppDelegate delegate;
-    delegate.start();
-    launch.serve(delegate);
+    AppShell shell;
+    shell.start();
+    launch.serve(shell);
     const int status = app.exec();
-    return status != 0 ? status : delegate.exitStatus();
+    return status != 0 ? status : shell.exitStatus();
 }

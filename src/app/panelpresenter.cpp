@@ -1,8 +1,8 @@
 #include "app/panelpresenter.h"
 
-#include "app/detachedwindow.h"
-#include "app/popoverwindow.h"
 #include "app/togglerules.h"
+#include "app/windows/detachedwindow.h"
+#include "app/windows/popoverwindow.h"
 #include "store/tabsstore.h"
 #include "views/contentview.h"
 

@@ -6,7 +6,7 @@
 #include "store/tabsstore.h"
 #include "text/searchmodel.h"
 #include "views/contentview.h"
-#include "views/noteeditor.h"
+#include "views/editor/noteeditor.h"
 
 #include <QApplication>
 #include <QKeyEvent>

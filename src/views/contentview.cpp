@@ -3,17 +3,17 @@
 #include "store/archivemodel.h"
 #include "store/tabsstore.h"
 #include "text/searchmodel.h"
-#include "views/archiveview.h"
-#include "views/bottombarview.h"
-#include "views/colors.h"
-#include "views/findbarview.h"
-#include "views/findhighlights.h"
-#include "views/motion.h"
-#include "views/noteeditor.h"
-#include "views/paperpickerview.h"
-#include "views/roundedwindow.h"
-#include "views/savefailurebar.h"
-#include "views/tabbarview.h"
+#include "views/archive/archiveview.h"
+#include "views/bottombar/bottombarview.h"
+#include "views/editor/noteeditor.h"
+#include "views/editor/savefailurebar.h"
+#include "views/find/findbarview.h"
+#include "views/find/findhighlights.h"
+#include "views/paint/colors.h"
+#include "views/paint/motion.h"
+#include "views/paint/roundedwindow.h"
+#include "views/paperpicker/paperpickerview.h"
+#include "views/tabstrip/tabstripview.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -41,7 +41,7 @@ ContentView::ContentView(
     : QWidget(parent)
     , m_models(models)
     , m_presentation(presentation)
-    , m_tabBar(new TabBarView(models, presentation, this))
+    , m_tabStrip(new TabStripView(models, presentation, this))
     , m_editor(new NoteEditor(models.store, documents, this))
     , m_bottomBar(new BottomBarView(models, presentation, this))
     , m_paperFade(new QVariantAnimation(this))
@@ -50,7 +50,7 @@ ContentView::ContentView(
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
-    layout->addWidget(m_tabBar);
+    layout->addWidget(m_tabStrip);
     layout->addWidget(new SaveFailureBar(models.store, this));
     layout->addWidget(m_editor, 1);
     layout->addWidget(m_bottomBar);
@@ -67,7 +67,7 @@ ContentView::ContentView(
         }
     });
     const auto mark
-        = [this] { m_tabBar->setMatchingTabIDs(FindHighlights::markedTabs(m_models.search)); };
+        = [this] { m_tabStrip->setMatchingTabIDs(FindHighlights::markedTabs(m_models.search)); };
     connect(&models.search, &SearchModel::activeChanged, this, mark);
     connect(&models.search, &SearchModel::queryChanged, this, mark);
     connect(&models.search, &SearchModel::matchesChanged, this, mark);
@@ -78,8 +78,8 @@ ContentView::ContentView(
     connect(m_paperFade, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
 
     TabsStore &store = models.store;
-    connect(m_tabBar, &TabBarView::closeRequested, this, &ContentView::closeRequested);
-    connect(m_tabBar, &TabBarView::windowDragStarted, this, &ContentView::windowDragStarted);
+    connect(m_tabStrip, &TabStripView::closeRequested, this, &ContentView::closeRequested);
+    connect(m_tabStrip, &TabStripView::windowDragStarted, this, &ContentView::windowDragStarted);
     connect(m_bottomBar, &BottomBarView::windowDragStarted, this, &ContentView::windowDragStarted);
     connect(m_bottomBar, &BottomBarView::paperButtonClicked, this,
         [this] { paperPicker()->toggleAt(paperButtonFrame()); });
@@ -170,7 +170,7 @@ QRect ContentView::paperButtonFrame() const
 
 void ContentView::updateBrowsing()
 {
-    m_tabBar->setBrowsing(!m_editor->hasFocus() && !m_models.search.isActive());
+    m_tabStrip->setBrowsing(!m_editor->hasFocus() && !m_models.search.isActive());
 }
 
 void ContentView::showEvent(QShowEvent *event)

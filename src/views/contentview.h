@@ -11,7 +11,7 @@ class FindBarView;
 class NoteDocuments;
 class NoteEditor;
 class PaperPickerView;
-class TabBarView;
+class TabStripView;
 class QVariantAnimation;
 
 // The note window shown by both presentations: the rows of the panel stacked over the active
@@ -33,7 +33,6 @@ public:
     ~ContentView() override;
 
     [[nodiscard]] NoteEditor *editor() const { return m_editor; }
-    [[nodiscard]] TabBarView *tabBar() const { return m_tabBar; }
     [[nodiscard]] BottomBarView *bottomBar() const { return m_bottomBar; }
     // Made at the first use.
     [[nodiscard]] PaperPickerView *paperPicker();
@@ -64,7 +63,7 @@ private:
     NoteModels m_models;
     Presentation m_presentation;
     bool m_glassLook = false;
-    TabBarView *m_tabBar;
+    TabStripView *m_tabStrip;
     FindBarView *m_findBar = nullptr;
     ArchiveView *m_archiveView = nullptr;
     NoteEditor *m_editor;

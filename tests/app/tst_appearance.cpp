@@ -1,9 +1,9 @@
 #include "app/appearance.h"
-#include "app/detachedwindow.h"
-#include "app/popoverwindow.h"
+#include "app/windows/detachedwindow.h"
+#include "app/windows/popoverwindow.h"
 #include "support/notewindowfixture.h"
 #include "views/contentview.h"
-#include "views/paperchrome.h"
+#include "views/paint/paperchrome.h"
 
 #include <QtTest>
 

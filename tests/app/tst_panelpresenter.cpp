@@ -1,9 +1,9 @@
-#include "app/detachedwindow.h"
 #include "app/panelpresenter.h"
-#include "app/popoverwindow.h"
+#include "app/windows/detachedwindow.h"
+#include "app/windows/popoverwindow.h"
 #include "support/notewindowfixture.h"
 #include "views/contentview.h"
-#include "views/noteeditor.h"
+#include "views/editor/noteeditor.h"
 
 #include <QScreen>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "app/windowkeymonitor.h"
 #include "support/notewindowfixture.h"
 #include "views/contentview.h"
-#include "views/noteeditor.h"
+#include "views/editor/noteeditor.h"
 
 #include <QtTest>
 

@@ -33,7 +33,7 @@ host_type "A note to archive"
 e2e_wait_for_file_content "$(active_note_file)" "A note to archive" 3
 host_key ctrl+w
 e2e_wait_until 3 test "$(tab_count)" -eq 8
-e2e_wait_until 3 trash_holds "A note to archive"
+e2e_wait_until 3 archive_holds "A note to archive"
 
 # Closing the tab made a neighbour active.
 note=$(cat "$(active_note_file)" 2>/dev/null || true)

@@ -4,11 +4,11 @@
 // display with its fonts, so a test clicks what the program shows without measuring words itself.
 #include "support/notewindowfixture.h"
 
-#include "views/bottombarview.h"
+#include "views/bottombar/bottombarview.h"
+#include "views/bottombar/verbpill.h"
 #include "views/contentview.h"
-#include "views/paperpickerlayout.h"
-#include "views/paperpickerview.h"
-#include "views/verbpill.h"
+#include "views/paperpicker/paperpickerlayout.h"
+#include "views/paperpicker/paperpickerview.h"
 
 #include <QApplication>
 #include <QTextStream>

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The archive of closed notes: a closed note is reopened into a new tab, and deleted for good
-# with the trash button and its "Delete?".
+# with the delete button and its "Delete?".
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/tovanel.sh"
 
-trash_lacks() { ! trash_holds "$1"; }
+archive_lacks() { ! archive_holds "$1"; }
 tabs_are() { [ "$(tab_count)" -eq "$1" ]; }
 
 e2e_start_desktop
@@ -25,7 +25,7 @@ for text in "Shopping list for the weekend" "Ideas for the garden this spring" "
     xdotool type --delay 10 "$text"
     e2e_wait_for_file_content "$(active_note_file)" "$text"
     xdotool key ctrl+w
-    e2e_wait_until 3 trash_holds "$text"
+    e2e_wait_until 3 archive_holds "$text"
     e2e_wait_until 3 tabs_are 8
 done
 
@@ -49,11 +49,11 @@ before=$(e2e_screen_hash)
 xdotool mousemove $((wx + 100)) "$(row_y 1)"
 e2e_wait_for_redraw 3 "$before"
 e2e_screenshot archive-hovered-row
-# The trash button sits at the row's trailing edge, "Delete?" over the same place.
+# The delete button sits at the row's trailing edge, "Delete?" over the same place.
 before=$(e2e_screen_hash)
 xdotool mousemove $((wx + 390 - 8 - 10 - 11)) "$(row_y 1)" click 1
 e2e_wait_for_redraw 3 "$before"
 e2e_screenshot archive-delete-asked
 xdotool mousemove $((wx + 390 - 8 - 10 - 20)) "$(row_y 1)" click 1
-e2e_wait_until 3 trash_lacks "Ideas for the garden this spring"
-trash_holds "Shopping list for the weekend" || e2e_fail "the other notes stay"
+e2e_wait_until 3 archive_lacks "Ideas for the garden this spring"
+archive_holds "Shopping list for the weekend" || e2e_fail "the other notes stay"

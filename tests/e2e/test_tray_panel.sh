@@ -21,7 +21,7 @@ e2e_wait_for_file_content "$(active_note_file)" "A note to archive" 3
 xdotool key ctrl+w
 e2e_wait_until 3 tab_count_is 8
 manifest | grep -q "$new_tab" && e2e_fail "closed tab $new_tab is still in the manifest"
-e2e_wait_until 3 trash_holds "A note to archive"
+e2e_wait_until 3 archive_holds "A note to archive"
 
 # A second left click closes the panel again.
 click_tray_icon 1

@@ -91,7 +91,7 @@ active_note_file() { echo "$TOVANEL_DATA_DIR/notes/$(active_tab_id).txt"; }
 tab_record() { manifest | grep -o "{[^{}]*\"id\":\"$1\"[^{}]*}"; }
 # The value of key $2 in the manifest's record of tab $1; empty when the tab has none.
 tab_field() { tab_record "$1" | grep -o "\"$2\":[^,}]*" | cut -d: -f2; }
-trash_holds() { grep -rqxF -- "$1" "$TOVANEL_DATA_DIR/trash" 2>/dev/null; }
+archive_holds() { grep -rqxF -- "$1" "$TOVANEL_DATA_DIR/trash" 2>/dev/null; }
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # Fills the data folder before Tovanel starts: one tab per argument "COLOUR PAPER TEXT" (PAPER

@@ -1,6 +1,6 @@
 #include "platform/xdgautostart.h"
 
-#include "../store/storetestsupport.h"
+#include "store/storetestsupport.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

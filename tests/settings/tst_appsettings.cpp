@@ -1,4 +1,4 @@
-#include "../platform/freshread.h"
+#include "platform/freshread.h"
 #include "platform/qsettingspreferences.h"
 #include "settings/appsettings.h"
 

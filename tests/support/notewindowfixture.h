@@ -5,7 +5,7 @@
 #include "store/archivemodel.h"
 #include "store/tabsstore.h"
 #include "text/searchmodel.h"
-#include "views/notedocuments.h"
+#include "views/editor/notedocuments.h"
 #include "views/notemodels.h"
 
 #include <QTemporaryDir>

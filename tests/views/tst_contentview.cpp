@@ -1,10 +1,10 @@
 #include "support/notewindowfixture.h"
-#include "views/archiveview.h"
-#include "views/bottombarview.h"
+#include "views/archive/archiveview.h"
+#include "views/bottombar/bottombarview.h"
+#include "views/bottombar/verbpill.h"
 #include "views/contentview.h"
-#include "views/noteeditor.h"
-#include "views/paperpickerview.h"
-#include "views/verbpill.h"
+#include "views/editor/noteeditor.h"
+#include "views/paperpicker/paperpickerview.h"
 
 #include <QClipboard>
 

@@ -1,0 +1,191 @@
+#include "app/tray/trayicon.h"
+
+#include "platform/statusnotifierwatch.h"
+#include "platform/x11desktop.h"
+#include "store/savefailures.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPainter>
+#include <QSystemTrayIcon>
+
+namespace {
+
+constexpr int trayWatchMs = 2000;
+// Trays that never give a geometry (StatusNotifierItem hosts) cost this wait only at start.
+constexpr qint64 placingPeriodMs = 2000;
+constexpr int placedPollMs = 50;
+constexpr int placedPolls = 20;
+const QString iconPath = QStringLiteral(":/icons/tovanel-tray.svg");
+
+// Read through the image plugin, so the SVG library is loaded only when the icon is drawn, after
+// a window shown at start, not by the dynamic loader before main.
+QIcon tintedIcon(const QColor &colour)
+{
+    QIcon icon;
+    const qreal ratio = qApp->devicePixelRatio();
+    for (const int side : { 16, 22, 24, 32, 48 }) {
+        QImageReader reader(iconPath, "svg");
+        reader.setScaledSize(QSize(side, side) * ratio);
+        QImage image = reader.read();
+        if (image.isNull()) {
+            return {};
+        }
+        image.setDevicePixelRatio(ratio);
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(QRectF(0, 0, side, side), colour);
+        painter.end();
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
+    }
+    return icon;
+}
+
+} // namespace
+
+TrayIcon::TrayIcon(QObject *parent)
+    : QObject(parent)
+    , m_hostWatch(new StatusNotifierWatch(this))
+{
+    connect(m_hostWatch, &StatusNotifierWatch::hostAppeared, this, &TrayIcon::onTrayHostAppeared);
+    // Drawing the icon and docking it in the tray cost round trips to the X server and the bus:
+    // a panel shown at start comes first.
+    QTimer::singleShot(0, this, [this] {
+        buildStatusMenu();
+        m_hostWatch->start();
+        if (isTrayAvailable()) {
+            createIcon();
+        } else if (QGuiApplication::platformName() == u"xcb") {
+            waitForXEmbedTray();
+        }
+    });
+    m_sinceCreation.start();
+}
+
+TrayIcon::~TrayIcon() = default;
+
+bool TrayIcon::isTrayAvailable()
+{
+    return StatusNotifierWatch::isHostRegistered() || X11Desktop::systemTrayRunning();
+}
+
+void TrayIcon::setIconColor(const QColor &colour)
+{
+    m_iconColour = colour;
+    if (m_icon) {
+        m_icon->setIcon(tintedIcon(colour));
+    }
+}
+
+void TrayIcon::createIcon()
+{
+    m_icon = new QSystemTrayIcon(this);
+    m_icon->setToolTip(toolTip());
+    // StatusNotifierItem hosts drop the click position; on X11 the pointer is still there.
+    connect(m_icon, &QSystemTrayIcon::activated, this,
+        [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger) {
+                m_lastClick = QCursor::pos();
+                Q_EMIT clicked(anchor());
+            }
+        });
+    m_icon->setContextMenu(m_menu.get());
+    setIconColor(m_iconColour.isValid() ? m_iconColour
+                                        : QGuiApplication::palette().color(QPalette::WindowText));
+    m_icon->show();
+}
+
+void TrayIcon::setSaveFailure(const QString &reason)
+{
+    m_saveFailure = reason;
+    if (m_icon) {
+        m_icon->setToolTip(toolTip());
+    }
+}
+
+QString TrayIcon::toolTip() const
+{
+    return m_saveFailure.isEmpty()
+        ? QStringLiteral("Tovanel")
+        : QStringLiteral("Tovanel\n%1").arg(saveFailureMessage(m_saveFailure));
+}
+
+bool TrayIcon::isPlaced() const
+{
+    if (!m_icon) {
+        return false;
+    }
+    // Until the tray has embedded it, the icon's window waits at the screen's origin.
+    const QRect geometry = m_icon->geometry();
+    return geometry.isValid() && !geometry.isEmpty() && geometry.topLeft() != QPoint(0, 0);
+}
+
+QRect TrayIcon::anchor() const
+{
+    return isPlaced() ? m_icon->geometry() : QRect(QCursor::pos(), QSize(1, 1));
+}
+
+void TrayIcon::whenPlaced(std::function<void()> action)
+{
+    if (isPlaced() || !isTrayAvailable() || m_sinceCreation.elapsed() > placingPeriodMs) {
+        action();
+        return;
+    }
+    auto *poll = new QTimer(this);
+    poll->setInterval(placedPollMs);
+    connect(poll, &QTimer::timeout, this, [this, poll, action, polls = 0]() mutable {
+        if (isPlaced() || ++polls >= placedPolls) {
+            poll->deleteLater();
+            poll->stop();
+            action();
+        }
+    });
+    poll->start();
+}
+
+void TrayIcon::rightPressedWhilePanelOpen(const QPoint &globalPos)
+{
+    const TrayIconArea area { isPlaced() ? m_icon->geometry() : QRect(), m_lastClick };
+    if (m_menu && pressHitsTrayIcon(globalPos, area)) {
+        m_menu->popup(globalPos);
+    }
+}
+
+void TrayIcon::buildStatusMenu()
+{
+    m_menu = std::make_unique<QMenu>();
+    m_menu->addAction(QStringLiteral("Settings…"), this, &TrayIcon::settingsRequested);
+    m_menu->addSeparator();
+    QAction *quit
+        = m_menu->addAction(QStringLiteral("Quit Tovanel"), this, &TrayIcon::quitRequested);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void TrayIcon::onTrayHostAppeared()
+{
+    m_trayWatch.stop();
+    if (!m_icon) {
+        createIcon();
+        return;
+    }
+    // A restarted host knows nothing of the icon until it registers anew.
+    m_icon->hide();
+    m_icon->show();
+}
+
+void TrayIcon::waitForXEmbedTray()
+{
+    // Autostart often runs before the desktop's panel: an XEmbed tray says nothing on the bus,
+    // so look for one now and then until it is there.
+    m_trayWatch.setInterval(trayWatchMs);
+    connect(&m_trayWatch, &QTimer::timeout, this, [this] {
+        if (X11Desktop::systemTrayRunning()) {
+            onTrayHostAppeared();
+        }
+    });
+    m_trayWatch.start();
+}

@@ -1,0 +1,106 @@
+#include "views/editor/savefailurebar.h"
+
+#include "store/savefailures.h"
+#include "store/tabsstore.h"
+#include "views/paint/labelcolors.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+
+namespace {
+
+// The same inset as the note's text, so the words line up with it.
+constexpr int sideInset = 20;
+constexpr int fontPixels = 12;
+// Amber, thin enough over any paper, light or dark, to keep the text readable.
+const QColor warningTint(255, 176, 0, 56);
+
+} // namespace
+
+std::optional<SaveStatusNotice> saveStatusNotice(
+    const QString &saveFailure, const QString &rescuedFile)
+{
+    if (!saveFailure.isEmpty()) {
+        return SaveStatusNotice { saveFailureMessage(saveFailure), false };
+    }
+    if (!rescuedFile.isEmpty()) {
+        return SaveStatusNotice {
+            QStringLiteral("Unsaved notes were kept in %1").arg(rescuedFile), true
+        };
+    }
+    return std::nullopt;
+}
+
+SaveFailureBar::SaveFailureBar(TabsStore &store, QWidget *parent)
+    : QWidget(parent)
+    , m_store(store)
+    , m_label(new QLabel(this))
+    , m_dismiss(new QToolButton(this))
+{
+    setFixedHeight(barHeight);
+    setAccessibleName(QStringLiteral("Save status"));
+    QFont font = m_label->font();
+    font.setPixelSize(fontPixels);
+    m_label->setFont(font);
+    m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_dismiss->setText(QStringLiteral("\u00d7"));
+    m_dismiss->setAutoRaise(true);
+    m_dismiss->setToolTip(QStringLiteral("Dismiss"));
+    m_dismiss->setAccessibleName(QStringLiteral("Dismiss"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(sideInset, 0, sideInset / 2, 0);
+    layout->addWidget(m_label, 1);
+    layout->addWidget(m_dismiss);
+
+    connect(m_dismiss, &QToolButton::clicked, this, [this] { m_store.setRescuedFile({}); });
+    connect(&store, &TabsStore::saveFailureChanged, this, &SaveFailureBar::refresh);
+    connect(&store, &TabsStore::rescuedFileChanged, this, &SaveFailureBar::refresh);
+    refresh();
+}
+
+QString SaveFailureBar::text() const { return m_text; }
+
+void SaveFailureBar::refresh()
+{
+    const std::optional<SaveStatusNotice> notice
+        = saveStatusNotice(m_store.saveFailure(), m_store.rescuedFile());
+    m_text = notice ? notice->text : QString();
+    m_dismiss->setVisible(notice && notice->dismissable);
+    setToolTip(m_text);
+    elideText();
+    setVisible(notice.has_value());
+}
+
+void SaveFailureBar::elideText()
+{
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::WindowText, LabelColors::primary(this->palette()));
+    m_label->setPalette(palette);
+    // A long path or reason keeps the bar one line high; the tooltip has it whole.
+    m_label->setText(m_label->fontMetrics().elidedText(m_text, Qt::ElideMiddle, m_label->width()));
+}
+
+void SaveFailureBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    elideText();
+}
+
+void SaveFailureBar::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A light or dark desktop switched under the bar.
+    if (event->type() == QEvent::PaletteChange) {
+        elideText();
+    }
+}
+
+void SaveFailureBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), warningTint);
+    painter.fillRect(QRect(0, height() - 1, width(), 1), LabelColors::text(palette(), 0.12));
+}

@@ -1,0 +1,171 @@
+#include "support/notewindowfixture.h"
+#include "views/editor/noteeditor.h"
+
+#include <QScrollBar>
+#include <QtTest>
+
+// Each tab's own document: undo, caret and scroll stay with the tab, in either presentation.
+class TestNoteEditor : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void everyEditReachesTheStore_data();
+    void everyEditReachesTheStore();
+    void undoSurvivesATabSwitch();
+    void undoNeverReachesAnotherTab();
+    void caretAndScrollComeBackWithTheTab();
+    void theOtherPresentationTakesOverTheCaret();
+    void aTextFromElsewhereIsOneUndoableEdit();
+    void closingTheShownTabLetsGoOfItsDocument();
+
+private:
+    [[nodiscard]] std::unique_ptr<NoteEditor> shownEditor();
+    void type(NoteEditor *editor, const QString &text);
+
+    std::unique_ptr<NoteWindowFixture> m_models;
+    TabsStore *m_store = nullptr;
+};
+
+void TestNoteEditor::init()
+{
+    m_models = std::make_unique<NoteWindowFixture>();
+    m_store = &m_models->store;
+}
+
+void TestNoteEditor::cleanup() { m_models.reset(); }
+
+std::unique_ptr<NoteEditor> TestNoteEditor::shownEditor()
+{
+    auto editor = std::make_unique<NoteEditor>(*m_store, m_models->documents);
+    editor->resize(390, 300);
+    editor->show();
+    return editor;
+}
+
+void TestNoteEditor::type(NoteEditor *editor, const QString &text)
+{
+    QTest::keyClicks(editor, text);
+}
+
+void TestNoteEditor::everyEditReachesTheStore_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("inserted");
+    QTest::newRow("a letter in the middle") << "one two" << 3 << 3 << "!";
+    QTest::newRow("a line break") << "one two" << 3 << 3 << "\n";
+    QTest::newRow("lines pasted over a selection") << "a\nb\nc" << 1 << 4 << "x\ny\n\nz";
+    QTest::newRow("everything removed") << "a\nb\nc" << 0 << 5 << "";
+    QTest::newRow("at the very end") << "end" << 3 << 3 << "\n";
+    QTest::newRow("into an empty note") << "" << 0 << 0 << "first\nsecond";
+    QTest::newRow("a surrogate pair") << "ab" << 1 << 1 << "\U0001F600";
+}
+
+// The editor hands the store each change alone; undo and redo included, the two always agree.
+void TestNoteEditor::everyEditReachesTheStore()
+{
+    QFETCH(QString, before);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, inserted);
+    m_store->setActiveText(before);
+    const auto editor = shownEditor();
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    cursor.insertText(inserted);
+    QCOMPARE(m_store->activeText(), editor->toPlainText());
+    QCOMPARE(m_store->activeText(), QString(before).replace(from, to - from, inserted));
+    editor->undo();
+    QCOMPARE(m_store->activeText(), before);
+    editor->redo();
+    QCOMPARE(m_store->activeText(), editor->toPlainText());
+}
+
+void TestNoteEditor::undoSurvivesATabSwitch()
+{
+    const auto editor = shownEditor();
+    type(editor.get(), QStringLiteral("first"));
+    m_store->selectTab(1);
+    type(editor.get(), QStringLiteral("second"));
+    m_store->selectTab(0);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("first"));
+    editor->undo();
+    QCOMPARE(m_store->activeText(), QString());
+    QCOMPARE(m_store->text(m_store->tabIDs().at(1)), QStringLiteral("second"));
+}
+
+void TestNoteEditor::undoNeverReachesAnotherTab()
+{
+    const auto editor = shownEditor();
+    type(editor.get(), QStringLiteral("kept"));
+    m_store->selectTab(1);
+    QVERIFY(!editor->document()->isUndoAvailable());
+    QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_store->text(m_store->tabIDs().at(0)), QStringLiteral("kept"));
+    QCOMPARE(m_store->activeText(), QString());
+}
+
+void TestNoteEditor::caretAndScrollComeBackWithTheTab()
+{
+    QStringList lines;
+    for (int number = 1; number <= 200; ++number) {
+        lines << QStringLiteral("line %1").arg(number);
+    }
+    m_store->setActiveText(lines.join(QLatin1Char('\n')));
+    const auto editor = shownEditor();
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(500);
+    cursor.setPosition(520, QTextCursor::KeepAnchor);
+    editor->setTextCursor(cursor);
+    editor->verticalScrollBar()->setValue(60);
+
+    m_store->selectTab(1);
+    QCOMPARE(editor->textCursor().position(), 0);
+    m_store->selectTab(0);
+    QCOMPARE(editor->textCursor().anchor(), 500);
+    QCOMPARE(editor->textCursor().position(), 520);
+    QCOMPARE(editor->verticalScrollBar()->value(), 60);
+}
+
+// Torn off, the window's editor goes on where the popover's left off: typing lands at the caret.
+void TestNoteEditor::theOtherPresentationTakesOverTheCaret()
+{
+    m_store->setActiveText(QStringLiteral("one two"));
+    const auto popover = shownEditor();
+    popover->moveCursor(QTextCursor::End);
+    popover->hide();
+    const auto detached = shownEditor();
+    type(detached.get(), QStringLiteral(" three"));
+    QCOMPARE(m_store->activeText(), QStringLiteral("one two three"));
+    detached->undo();
+    QCOMPARE(m_store->activeText(), QStringLiteral("one two"));
+}
+
+void TestNoteEditor::aTextFromElsewhereIsOneUndoableEdit()
+{
+    const auto editor = shownEditor();
+    type(editor.get(), QStringLiteral("typed"));
+    m_store->setActiveText(QStringLiteral("typed and more"));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("typed and more"));
+    editor->undo();
+    QCOMPARE(m_store->activeText(), QStringLiteral("typed"));
+}
+
+void TestNoteEditor::closingTheShownTabLetsGoOfItsDocument()
+{
+    const auto editor = shownEditor();
+    type(editor.get(), QStringLiteral("closing"));
+    const QUuid closing = m_store->activeTabID();
+    m_store->close(closing);
+    QCOMPARE(editor->shownTabID(), m_store->activeTabID());
+    QCOMPARE(editor->toPlainText(), m_store->activeText());
+    type(editor.get(), QStringLiteral("x"));
+    QCOMPARE(m_store->activeText(), QStringLiteral("x"));
+}
+
+QTEST_MAIN(TestNoteEditor)
+#include "tst_noteeditor.moc"
