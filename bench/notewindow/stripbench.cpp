@@ -1,6 +1,6 @@
 #include "stripbench.h"
 
-#include "platform/qsettingspreferences.h"
+#include "settings/qsettingspreferences.h"
 #include "settings/appsettings.h"
 #include "store/archivemodel.h"
 #include "store/datadirectory.h"

@@ -15,7 +15,7 @@
 #include "platform/activationtoken.h"
 #include "platform/globalshortcutsportal.h"
 #include "platform/hotkeymanager.h"
-#include "platform/qsettingspreferences.h"
+#include "settings/qsettingspreferences.h"
 #include "platform/x11compositing.h"
 #include "platform/x11desktop.h"
 #include "platform/xdgautostart.h"

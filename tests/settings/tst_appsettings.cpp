@@ -1,5 +1,5 @@
-#include "platform/freshread.h"
-#include "platform/qsettingspreferences.h"
+#include "settings/freshread.h"
+#include "settings/qsettingspreferences.h"
 #include "settings/appsettings.h"
 
 #include <QtTest>

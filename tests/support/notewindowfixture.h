@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qsettingspreferences.h"
+#include "settings/qsettingspreferences.h"
 #include "settings/appsettings.h"
 #include "store/archivemodel.h"
 #include "store/tabsstore.h"

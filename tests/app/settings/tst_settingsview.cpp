@@ -8,7 +8,7 @@
 #include "views/contentview.h"
 #include "views/editor/noteeditor.h"
 
-#include "platform/freshread.h"
+#include "settings/freshread.h"
 #include "store/storetestsupport.h"
 
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "platform/qsettingspreferences.h"
+#include "settings/qsettingspreferences.h"
 #include "settings/appsettings.h"
 #include "store/archivemodel.h"
 #include "store/storetestsupport.h"

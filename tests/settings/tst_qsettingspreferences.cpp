@@ -1,5 +1,5 @@
 #include "freshread.h"
-#include "platform/qsettingspreferences.h"
+#include "settings/qsettingspreferences.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/qsettingspreferences.h"
+#include "settings/qsettingspreferences.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "platform/qsettingspreferences.h"
+#include "settings/qsettingspreferences.h"
 
 QSettingsPreferences::QSettingsPreferences()
     : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tovanel"),
