@@ -1,24 +1,41 @@
 #include "platform/datafolderlock.h"
 
+#include "platform/lockholders.h"
 #include "store/boundedfile.h"
 #include "store/datadirectory.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr qint64 maximumRecordBytes = 4096;
+constexpr qint64 maximumLegacyRecordBytes = 4096;
+
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+FileIdentity identityOf(int fd)
+{
+    struct stat info { };
+    if (::fstat(fd, &info) != 0) {
+        return {};
+    }
+    return { info.st_dev, info.st_ino };
+}
 
 } // namespace
 
 DataFolderLock::DataFolderLock(const QString &dataDirectory)
-    : m_path(DataDirectory::lockPath(dataDirectory))
+    : m_path(dataDirectory)
 {
 }
 
@@ -31,36 +48,74 @@ DataFolderLock::~DataFolderLock()
 
 bool DataFolderLock::tryTake()
 {
+    m_error.clear();
+    m_legacyHolder = 0;
     if (m_fd < 0) {
-        QDir().mkpath(QFileInfo(m_path).path());
-        const QByteArray path = QFile::encodeName(m_path);
-        m_fd = ::open(
-            path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+        QDir().mkpath(m_path);
+        // Reading is enough for a lock, so a folder that cannot be written locks all the same.
+        m_fd = ::open(QFile::encodeName(m_path).constData(),
+            O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (m_fd < 0) {
-            // A read-only folder still takes a lock through a descriptor opened for reading.
-            m_fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+            m_error = QStringLiteral("cannot open the data folder %1: %2")
+                          .arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
         }
     }
-    return m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) {
+            m_error = QStringLiteral("cannot lock the data folder %1: %2")
+                          .arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        return false;
+    }
+    if (!takeLegacyLock()) {
+        ::flock(m_fd, LOCK_UN);
+        return false;
+    }
+    return true;
 }
 
-void DataFolderLock::recordHolder(const QString &socketPath)
+bool DataFolderLock::takeLegacyLock()
 {
-    const QByteArray record
-        = QByteArray::number(::getpid()) + '\n' + QFile::encodeName(socketPath) + '\n';
-    // On a full disk the record may not fit; the lock holds all the same.
-    if (::ftruncate(m_fd, 0) == 0) {
-        [[maybe_unused]] const ssize_t written
-            = ::pwrite(m_fd, record.constData(), record.size(), 0);
+    const QString legacy = DataDirectory::legacyLockPath(m_path);
+    const QByteArray path = QFile::encodeName(legacy);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        return true;
     }
+    struct stat info { };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        // An earlier version runs on this folder; it recorded its process id there.
+        QByteArray record;
+        if (BoundedFile::read(legacy, maximumLegacyRecordBytes, record)
+            == BoundedFile::Outcome::Read) {
+            m_legacyHolder = record.split('\n').value(0).toLongLong();
+        }
+        ::close(fd);
+        return false;
+    }
+    // Removed while locked, so an earlier version starting now finds a lock of its own.
+    ::unlink(path.constData());
+    ::close(fd);
+    return true;
 }
 
 DataFolderLock::Holder DataFolderLock::holder() const
 {
-    QByteArray bytes;
-    if (BoundedFile::read(m_path, maximumRecordBytes, bytes) != BoundedFile::Outcome::Read) {
+    if (m_legacyHolder > 0) {
+        return { m_legacyHolder, {} };
+    }
+    if (m_fd < 0) {
         return {};
     }
-    const QList<QByteArray> lines = bytes.split('\n');
-    return { lines.value(0).toLongLong(), QFile::decodeName(lines.value(1)) };
+    const FileIdentity folder = identityOf(m_fd);
+    const qint64 pid = LockHolders::exclusiveHolder(folder.device, folder.inode);
+    if (pid <= 0) {
+        return {};
+    }
+    return { pid, LockHolders::listeningSocketOf(pid, QStringLiteral("tovanel-")) };
 }

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int backlog = 16;
 constexpr int pauseWhenOutOfDescriptorsMs = 100;
+constexpr char temporarySuffix[] = ".new";
 
 bool isSameUser(int fd)
 {
@@ -51,12 +52,18 @@ InstanceServer::~InstanceServer()
     }
 }
 
+QString InstanceServer::listeningPath(const QString &boundPath)
+{
+    const qsizetype suffix = boundPath.lastIndexOf(QLatin1String(temporarySuffix));
+    return suffix < 0 ? boundPath : boundPath.left(suffix);
+}
+
 bool InstanceServer::listen(const QString &socketPath)
 {
     // Bound under a temporary name and made private before it takes the real name, so no one
     // can connect while the permissions are still open.
     const QByteArray path = QFile::encodeName(socketPath);
-    const QByteArray temporary = path + ".new" + QByteArray::number(::getpid());
+    const QByteArray temporary = path + temporarySuffix + QByteArray::number(::getpid());
     sockaddr_un address {};
     if (!fillAddress(address, temporary)) {
         m_error = QStringLiteral("the path is too long");

@@ -29,6 +29,9 @@ public:
     // listens there.
     [[nodiscard]] bool listen(const QString &socketPath);
     QString errorString() const;
+    // Where a socket the kernel lists under boundPath takes connections: it is bound under a
+    // temporary name first, and the kernel keeps that name.
+    [[nodiscard]] static QString listeningPath(const QString &boundPath);
 
 Q_SIGNALS:
     // Emitted after the acknowledgement was sent, so a Quit can end the run at once.

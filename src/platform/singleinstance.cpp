@@ -4,7 +4,6 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QThread>
 
 #include <fcntl.h>
@@ -27,7 +26,7 @@ SingleInstance::SingleInstance(const QString &dataDirectory, QObject *parent)
 
 SingleInstance::~SingleInstance()
 {
-    // The server goes first so its socket is removed while the lock still says it is ours.
+    // The server goes first so its socket is removed while the lock still makes it ours.
     delete m_server;
     if (m_lockFd >= 0) {
         ::close(m_lockFd);
@@ -54,10 +53,14 @@ SingleInstance::Claim SingleInstance::claim(const InstanceRequest &request)
             if (m_folderLock.tryTake()) {
                 return becomePrimary(request);
             }
+            if (!m_folderLock.errorString().isEmpty()) {
+                break;
+            }
             // Held by a process that listens somewhere else: another runtime folder or mount.
             folderHeldElsewhere = true;
             if (const std::optional<Claim> offered
-                = offerTo(m_folderLock.holder().socketPath, request)) {
+                = offerTo(InstanceServer::listeningPath(m_folderLock.holder().boundSocketPath),
+                    request)) {
                 return *offered;
             }
         } else if (const std::optional<Claim> offered = offer(request)) {
@@ -66,10 +69,12 @@ SingleInstance::Claim SingleInstance::claim(const InstanceRequest &request)
         // The holder of the lock may still be starting: it listens a moment later.
         QThread::msleep(retryInterval.count());
     }
-    if (folderHeldElsewhere) {
+    if (!m_folderLock.errorString().isEmpty()) {
+        m_error = m_folderLock.errorString();
+    } else if (folderHeldElsewhere) {
         const qint64 holder = m_folderLock.holder().pid;
         m_error = QStringLiteral("the data folder %1 is in use by %2")
-                      .arg(QFileInfo(m_folderLock.path()).path(),
+                      .arg(m_folderLock.path(),
                           holder > 0 ? QStringLiteral("process %1").arg(holder)
                                      : QStringLiteral("another process"));
     } else {
@@ -129,6 +134,5 @@ SingleInstance::Claim SingleInstance::becomePrimary(const InstanceRequest &reque
                       .arg(m_address->socketPath, m_server->errorString());
         return Claim::Failed;
     }
-    m_folderLock.recordHolder(m_address->socketPath);
     return Claim::Primary;
 }

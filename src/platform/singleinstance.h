@@ -15,7 +15,7 @@ class InstanceServer;
 // running one (forward, no QCoreApplication needed); when none answers, it claims the data
 // directory after the application object exists and from then on receives the commands of later
 // processes. Two locks held for the whole run decide races between processes started together:
-// one beside the socket in the runtime folder, one inside the data folder itself, which also
+// one beside the socket in the runtime folder, one on the data folder itself, which also
 // stops a process that reaches the folder through another runtime folder or a bind mount.
 class SingleInstance final : public QObject {
     Q_OBJECT

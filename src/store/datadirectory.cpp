@@ -24,7 +24,7 @@ QString damagedManifestPath(const QString &root)
     return root + QStringLiteral("/manifest.json.bak");
 }
 
-QString lockPath(const QString &root) { return root + QStringLiteral("/.lock"); }
+QString legacyLockPath(const QString &root) { return root + QStringLiteral("/.lock"); }
 
 QString notesFolder(const QString &root) { return root + QStringLiteral("/notes"); }
 

@@ -13,8 +13,8 @@ namespace DataDirectory {
 [[nodiscard]] QString manifestPath(const QString &root);
 // Where a manifest that could not be read is kept before a fresh one replaces it.
 [[nodiscard]] QString damagedManifestPath(const QString &root);
-// Locked by the running Tovanel for the whole run, so one process writes the folder.
-[[nodiscard]] QString lockPath(const QString &root);
+// Where earlier versions kept their lock, rewritten at every start; removed once free.
+[[nodiscard]] QString legacyLockPath(const QString &root);
 [[nodiscard]] QString notesFolder(const QString &root);
 [[nodiscard]] QString trashFolder(const QString &root);
 [[nodiscard]] QString notePath(const QString &root, const QUuid &id);

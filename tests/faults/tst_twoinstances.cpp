@@ -6,9 +6,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <future>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -31,6 +34,48 @@ private:
     QByteArray m_previous;
 };
 
+// Another process holding an flock on path (a folder or a file) until it is destroyed, as a
+// running Tovanel of this version (the folder) or of an earlier one (its `.lock`) does.
+class LockHolder {
+public:
+    explicit LockHolder(const QString &path)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0) {
+            return;
+        }
+        const QByteArray name = QFile::encodeName(path);
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+            const char taken = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+            [[maybe_unused]] const ssize_t told = ::write(ready[1], &taken, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char taken = 'n';
+        m_held = m_pid > 0 && ::read(ready[0], &taken, 1) == 1 && taken == 'y';
+        ::close(ready[0]);
+    }
+    ~LockHolder()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    LockHolder(const LockHolder &) = delete;
+    LockHolder &operator=(const LockHolder &) = delete;
+
+    [[nodiscard]] bool held() const { return m_held; }
+    [[nodiscard]] pid_t pid() const { return m_pid; }
+
+private:
+    pid_t m_pid = -1;
+    bool m_held = false;
+};
+
 QStringList listing(const QString &folder)
 {
     QStringList entries;
@@ -45,7 +90,7 @@ QStringList listing(const QString &folder)
 } // namespace
 
 // Two processes on one data folder that do not meet in one runtime folder (a second
-// XDG_RUNTIME_DIR, a bind mount): the lock inside the data folder keeps one of them out.
+// XDG_RUNTIME_DIR, a bind mount): the lock on the data folder keeps one of them out.
 class TestTwoInstances : public QObject {
     Q_OBJECT
 
@@ -78,20 +123,68 @@ private Q_SLOTS:
     void unreachableHolderIsNamedAndNothingIsTouched()
     {
         QVERIFY(QDir().mkpath(m_dataDirectory + "/notes"));
-        const int held = ::open(QFile::encodeName(DataDirectory::lockPath(m_dataDirectory)),
-            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        QVERIFY(held >= 0);
-        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
-        QCOMPARE(::write(held, "4242\n\n", 6), 6);
+        const LockHolder other(m_dataDirectory);
+        QVERIFY(other.held());
         const QStringList before = listing(m_dataDirectory);
 
-        const RuntimeFolder other(m_temp->filePath("runtime-c"));
+        const RuntimeFolder runtime(m_temp->filePath("runtime-c"));
         SingleInstance late(m_dataDirectory);
         QCOMPARE(late.claim({ InstanceCommand::Show, {} }), SingleInstance::Claim::Failed);
         QVERIFY2(
-            late.errorString().contains("in use by process 4242"), qPrintable(late.errorString()));
+            late.errorString().contains(QStringLiteral("in use by process %1").arg(other.pid())),
+            qPrintable(late.errorString()));
         QCOMPARE(listing(m_dataDirectory), before);
-        ::close(held);
+    }
+
+    // A sync tool ships whatever changes in the folder: running Tovanel changes nothing there,
+    // and a folder that cannot be written (or has no inode left) is held all the same.
+    void holdingTheFolderWritesNothingIntoIt()
+    {
+        QVERIFY(QDir().mkpath(m_dataDirectory + "/notes"));
+        QVERIFY(QDir().mkpath(m_dataDirectory + "/trash"));
+        QFile manifest(m_dataDirectory + "/manifest.json");
+        QVERIFY(manifest.open(QIODevice::WriteOnly));
+        manifest.write("{}");
+        manifest.close();
+        const QStringList before = listing(m_dataDirectory);
+        struct stat folderBefore { };
+        QCOMPARE(::stat(QFile::encodeName(m_dataDirectory), &folderBefore), 0);
+
+        const RuntimeFolder runtime(m_temp->filePath("runtime-d"));
+        for (int run = 0; run < 2; ++run) {
+            SingleInstance running(m_dataDirectory);
+            QCOMPARE(running.claim({}), SingleInstance::Claim::Primary);
+            QCOMPARE(listing(m_dataDirectory), before);
+        }
+        struct stat folderAfter { };
+        QCOMPARE(::stat(QFile::encodeName(m_dataDirectory), &folderAfter), 0);
+        QCOMPARE(folderAfter.st_mtim.tv_nsec, folderBefore.st_mtim.tv_nsec);
+        QCOMPARE(folderAfter.st_mtim.tv_sec, folderBefore.st_mtim.tv_sec);
+    }
+
+    // The `.lock` of earlier versions: removed once nobody holds it, and while an earlier
+    // version still runs on the folder, that one keeps it.
+    void legacyLockIsMovedAway()
+    {
+        QVERIFY(QDir().mkpath(m_dataDirectory + "/notes"));
+        const QString legacy = DataDirectory::legacyLockPath(m_dataDirectory);
+        QFile record(legacy);
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write("4242\n/run/user/0/tovanel-0123456789abcdef.socket\n");
+        record.close();
+        const RuntimeFolder runtime(m_temp->filePath("runtime-e"));
+        {
+            const LockHolder earlierVersion(legacy);
+            QVERIFY(earlierVersion.held());
+            SingleInstance late(m_dataDirectory);
+            QCOMPARE(late.claim({}), SingleInstance::Claim::Failed);
+            QVERIFY2(late.errorString().contains("in use by process 4242"),
+                qPrintable(late.errorString()));
+            QVERIFY(QFile::exists(legacy));
+        }
+        SingleInstance running(m_dataDirectory);
+        QCOMPARE(running.claim({}), SingleInstance::Claim::Primary);
+        QVERIFY(!QFile::exists(legacy));
     }
 
 private:
