@@ -8,12 +8,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 namespace NoteLoader {
 
 namespace {
 
     constexpr int defaultTabCount = 8;
+    // Gaps of up to 4 ms were seen while Syncthing replaced a file.
+    constexpr int manifestReplaceAttempts = 10;
+    constexpr int manifestReplaceWaitMs = 5;
 
     // Far above any manifest of real tabs (about 60 bytes each); a larger one counts as damaged.
     constexpr qint64 maximumManifestBytes = 8 * 1024 * 1024;
@@ -112,22 +116,35 @@ namespace {
         return contents;
     }
 
-    // Note files with text, newest first; only canonical names, so each maps to one tab.
-    void adoptNoteFiles(const QString &root, StoreContents &contents)
+    // The archive already holds this very text under the note's name: a note closed elsewhere
+    // whose file in notes/ a sync tool has not removed yet.
+    bool isArchived(const QString &root, const QUuid &id, const QString &text)
+    {
+        const std::optional<QString> archived
+            = NoteFile::readText(DataDirectory::trashPath(root, id));
+        return archived && *archived == text;
+    }
+
+    // Note files with text that no tab names, newest first, appended as tabs: no note drops out
+    // of sight. Only canonical names, so each maps to one tab. Returns how many were taken in.
+    qsizetype adoptNoteFiles(const QString &root, StoreContents &contents)
     {
         const QDir notes(DataDirectory::notesFolder(root));
         const QStringList names
             = notes.entryList({ QStringLiteral("*") + NoteFile::suffix }, QDir::Files, QDir::Time);
+        qsizetype adopted = 0;
         for (const QString &name : names) {
             const std::optional<QUuid> id = NoteFile::idFromFileName(name);
             if (!id || name != NoteFile::fileName(*id) || !isNew(contents, *id)) {
                 continue;
             }
             const std::optional<QString> text = NoteFile::readText(notes.filePath(name));
-            if (text && !NoteText::isBlank(*text)) {
+            if (text && !NoteText::isBlank(*text) && !isArchived(root, *id, *text)) {
                 contents.appendTab(*id, *text);
+                ++adopted;
             }
         }
+        return adopted;
     }
 
     void keepDamagedManifest(const QString &root)
@@ -137,37 +154,67 @@ namespace {
         QFile::rename(DataDirectory::manifestPath(root), backup);
     }
 
+    // Without a usable manifest the notes on disk are the tabs; eight empty ones only when there
+    // are none (and after a damaged manifest, as before, to make up the eight).
     StoreContents freshStart(const QString &root, bool manifestDamaged)
     {
         StoreContents contents;
         if (manifestDamaged) {
             keepDamagedManifest(root);
-            adoptNoteFiles(root, contents);
         }
-        padToDefaultCount(contents);
+        if (adoptNoteFiles(root, contents) == 0 || manifestDamaged) {
+            padToDefaultCount(contents);
+        }
         contents.activeTabID = contents.tabIDs.first();
         return contents;
+    }
+
+    bool holdsNoteFiles(const QString &root)
+    {
+        return !QDir(DataDirectory::notesFolder(root))
+                    .entryList({ QStringLiteral("*") + NoteFile::suffix }, QDir::Files)
+                    .isEmpty();
+    }
+
+    // A sync tool replaces the manifest by deleting it and renaming its copy in, milliseconds
+    // later: a manifest missing beside notes is looked for again before the notes are taken in.
+    ManifestFile readManifestOfNotes(const QString &root, QByteArray &bytes)
+    {
+        const QString path = DataDirectory::manifestPath(root);
+        ManifestFile file = readManifest(path, bytes);
+        if (file != ManifestFile::Missing || !holdsNoteFiles(root)) {
+            return file;
+        }
+        for (int attempt = 0; attempt < manifestReplaceAttempts && file == ManifestFile::Missing;
+             ++attempt) {
+            QThread::msleep(manifestReplaceWaitMs);
+            file = readManifest(path, bytes);
+        }
+        return file;
     }
 
 } // namespace
 
 Loaded load(const QString &root)
 {
-    const QString manifestPath = DataDirectory::manifestPath(root);
     QByteArray bytes;
-    const ManifestFile file = readManifest(manifestPath, bytes);
+    const ManifestFile file = readManifestOfNotes(root, bytes);
     bool decoded = false;
     if (file == ManifestFile::Read) {
         if (const std::optional<Manifest> manifest = ManifestCodec::decodeCurrent(bytes)) {
             decoded = true;
             if (!manifest->tabs.isEmpty()) {
-                return { fromCurrent(root, *manifest), false };
+                StoreContents contents = fromCurrent(root, *manifest);
+                const bool adopted = adoptNoteFiles(root, contents) > 0;
+                return { std::move(contents), adopted };
             }
         } else if (const std::optional<LegacyManifest> legacy
             = ManifestCodec::decodeLegacy(bytes)) {
             decoded = true;
             if (!legacy->tabs.isEmpty()) {
-                return { fromLegacy(root, *legacy), true };
+                StoreContents contents = fromLegacy(root, *legacy);
+                adoptNoteFiles(root, contents);
+                return { std::move(contents), true };
             }
         }
     }

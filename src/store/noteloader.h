@@ -3,14 +3,17 @@
 #include "store/storecontents.h"
 
 // Builds the store's contents from a data directory, in the first way that applies: the current
-// manifest layout; the older layout, migrated; or a fresh start of eight tabs. A manifest that
-// exists but cannot be read in either layout is kept as manifest.json.bak, and the fresh start
-// takes in the note files that hold text, newest first, so no note drops out of sight.
+// manifest layout; the older layout, migrated; or a fresh start. Note files with text that the
+// manifest does not list (a tab added on another computer, a manifest that could not be written)
+// join as tabs at the end, newest first, so no note drops out of sight; without a manifest they
+// are the tabs, and a fresh start has eight empty tabs only when there are none. A manifest that
+// exists but cannot be read in either layout is kept as manifest.json.bak.
 namespace NoteLoader {
 
 struct Loaded {
     StoreContents contents;
-    // The manifest on disk is missing, damaged or in the older layout and must be written now.
+    // The manifest on disk is missing, damaged, in the older layout or without some of the tabs,
+    // and must be written now.
     bool manifestOutdated = false;
 };
 

@@ -48,7 +48,9 @@ private Q_SLOTS:
     void legacyLayoutMigrates();
     void legacyColoursWrapAt48();
     void missingOrInvalidNoteFileGivesEmptyText();
-    void emptyTabListStartsFresh();
+    void withoutManifestTheNotesAreTheTabs_data();
+    void withoutManifestTheNotesAreTheTabs();
+    void unlistedNotesJoinAtTheEnd();
     void badManifestNeverCrashes_data();
     void badManifestNeverCrashes();
     void damagedManifestKeptAndNotesAdopted();
@@ -181,16 +183,84 @@ void TestNoteLoader::missingOrInvalidNoteFileGivesEmptyText()
     QVERIFY(!QFile::exists(noteFile(missing)));
 }
 
-void TestNoteLoader::emptyTabListStartsFresh()
+void TestNoteLoader::withoutManifestTheNotesAreTheTabs_data()
 {
-    const QUuid orphan = QUuid::createUuid();
-    writeBytes(noteFile(orphan), "left alone");
-    writeBytes(DataDirectory::manifestPath(root()), R"({"version":3,"tabs":[]})");
+    QTest::addColumn<QByteArray>("manifest");
+    QTest::addColumn<bool>("withNotes");
+    QTest::newRow("missing, notes on disk") << QByteArray() << true;
+    QTest::newRow("empty tab list, notes on disk")
+        << QByteArray(R"({"version":3,"tabs":[]})") << true;
+    QTest::newRow("missing, no notes") << QByteArray() << false;
+    QTest::newRow("empty tab list, no notes") << QByteArray(R"({"version":3,"tabs":[]})") << false;
+}
+
+// A sync tool may have replaced the manifest just then, or not brought it yet: the notes on
+// disk are shown, not hidden behind eight fresh tabs that would then sync everywhere.
+void TestNoteLoader::withoutManifestTheNotesAreTheTabs()
+{
+    QFETCH(QByteArray, manifest);
+    QFETCH(bool, withNotes);
+    const QUuid note = QUuid::createUuid();
+    const QUuid blank = QUuid::createUuid();
+    if (withNotes) {
+        writeBytes(noteFile(note), "kept on disk");
+    }
+    writeBytes(noteFile(blank), "\n");
+    if (!manifest.isEmpty()) {
+        writeBytes(DataDirectory::manifestPath(root()), manifest);
+    }
+
     TabsStore store(root());
-    QCOMPARE(store.tabIDs().size(), 8);
-    QVERIFY(!store.tabIDs().contains(orphan));
+    if (withNotes) {
+        QCOMPARE(store.tabIDs(), QList<QUuid>({ note }));
+        QCOMPARE(store.text(note), QStringLiteral("kept on disk"));
+    } else {
+        QCOMPARE(store.tabIDs().size(), 8);
+    }
+    QVERIFY(!store.tabIDs().contains(blank));
+    const std::optional<Manifest> written
+        = ManifestCodec::decodeCurrent(readBytes(DataDirectory::manifestPath(root())));
+    QVERIFY(written);
+    QCOMPARE(written->tabs.size(), store.tabIDs().size());
     QVERIFY(!QFile::exists(DataDirectory::damagedManifestPath(root())));
-    QCOMPARE(readBytes(noteFile(orphan)), QByteArray("left alone"));
+    QCOMPARE(readBytes(noteFile(note)), withNotes ? QByteArray("kept on disk") : QByteArray());
+}
+
+// A tab added on another computer whose manifest has not arrived, or one whose manifest could
+// not be written before a crash: its note joins the tabs, and the manifest is written with it.
+void TestNoteLoader::unlistedNotesJoinAtTheEnd()
+{
+    const Manifest manifest = manifestWithColors({ 0, 1 });
+    writeManifest(root(), manifest);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QList<QUuid> orphans = freshIDs(4);
+    const auto writeNote = [&](const QString &path, const QByteArray &text, int ageSeconds) {
+        writeBytes(path, text);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(now.addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    };
+    writeNote(noteFile(orphans.at(0)), "older orphan", 60);
+    writeNote(noteFile(orphans.at(1)), "newer orphan", 5);
+    writeNote(noteFile(orphans.at(2)), " \t\n", 5);
+    // Closed elsewhere: already in the archive with this very text.
+    writeNote(noteFile(orphans.at(3)), "archived", 5);
+    writeNote(DataDirectory::trashPath(root(), orphans.at(3)), "archived", 5);
+
+    TabsStore store(root());
+    const QList<QUuid> expected { manifest.tabs.at(0).id, manifest.tabs.at(1).id, orphans.at(1),
+        orphans.at(0) };
+    QCOMPARE(store.tabIDs(), expected);
+    QCOMPARE(store.activeTabID(), manifest.tabs.at(0).id);
+    QCOMPARE(store.text(orphans.at(0)), QStringLiteral("older orphan"));
+    const std::optional<Manifest> written
+        = ManifestCodec::decodeCurrent(readBytes(DataDirectory::manifestPath(root())));
+    QVERIFY(written);
+    QList<QUuid> writtenIDs;
+    for (const TabRecord &record : written->tabs) {
+        writtenIDs.append(record.id);
+    }
+    QCOMPARE(writtenIDs, expected);
 }
 
 void TestNoteLoader::badManifestNeverCrashes_data()
