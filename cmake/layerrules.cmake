@@ -1,15 +1,17 @@
 # Fails on an include that runs the wrong way between the layers: core (store, text, settings)
 # sees only core, platform and views see core and themselves, app sees everything. Only platform
-# talks to X11 and D-Bus directly. Tests and benchmarks keep the rules of the layer they test.
+# talks to X11 and D-Bus directly. The launcher (plain C++, no Qt at all) sees only itself;
+# platform and app may use it. Tests and benchmarks keep the rules of the layer they test.
 #   cmake -DROOT=<source folder> -P cmake/layerrules.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
 set(core_folders store text settings)
+set(allowed_launcher launcher)
 set(allowed_core core)
-set(allowed_platform core platform)
+set(allowed_platform core platform launcher)
 set(allowed_views core views)
-set(allowed_app core platform views app)
+set(allowed_app core platform views app launcher)
 # Headers of a desktop interface, outside Qt's own abstractions.
 set(desktop_headers "^<(xcb/|X11/|QtDBus/|QDBus)")
 
@@ -17,7 +19,7 @@ set(desktop_headers "^<(xcb/|X11/|QtDBus/|QDBus)")
 function(layer_of folder out)
     if(folder IN_LIST core_folders)
         set(${out} core PARENT_SCOPE)
-    elseif(folder MATCHES "^(platform|views|app)$")
+    elseif(folder MATCHES "^(platform|views|app|launcher)$")
         set(${out} ${folder} PARENT_SCOPE)
     else()
         set(${out} "" PARENT_SCOPE)
@@ -77,6 +79,8 @@ foreach(file IN LISTS files)
             endif()
         elseif(target MATCHES "${desktop_headers}" AND NOT layer STREQUAL "platform")
             set(wrong "only platform code talks to the desktop directly")
+        elseif(target MATCHES "^<Q" AND layer STREQUAL "launcher" AND file MATCHES "^src/")
+            set(wrong "the launcher loads no Qt")
         endif()
         if(NOT wrong STREQUAL "")
             message("${file}: includes ${target}: ${wrong}")

@@ -43,7 +43,8 @@ Launch::Launch(int argc, char *argv[])
     const CommandLine commandLine = parseCommandLine(commandLineArguments(argc, argv));
     m_answer = answerWithoutStarting(commandLine);
     if (!m_answer) {
-        m_request = { instanceCommand(*commandLine.action), activationTokenFromEnvironment() };
+        m_request = { instanceCommand(*commandLine.action), 
+            QString::fromLocal8Bit(activationTokenFromEnvironment()) };
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/instanceaddress.h"
 
-#include <QCryptographicHash>
+#include "launcher/instancepaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,9 +15,7 @@ namespace {
 
 bool isPrivateDirectory(const QString &path)
 {
-    struct stat info { };
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
-        && info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    return InstancePaths::isPrivateDirectory(QFile::encodeName(path).toStdString());
 }
 
 } // namespace
@@ -48,15 +47,8 @@ std::optional<QString> privateRuntimeDirectory()
 
 QString canonicalDataDirectory(const QString &dataDirectory)
 {
-    QString existing = QDir::cleanPath(QDir::current().absoluteFilePath(dataDirectory));
-    QString missingPart;
-    while (!QFileInfo::exists(existing) && existing != QDir::rootPath()) {
-        const QFileInfo info(existing);
-        missingPart = QLatin1Char('/') + info.fileName() + missingPart;
-        existing = info.path();
-    }
-    const QString canonical = QFileInfo(existing).canonicalFilePath();
-    return QDir::cleanPath((canonical.isEmpty() ? existing : canonical) + missingPart);
+    return QFile::decodeName(QByteArray::fromStdString(
+        InstancePaths::canonicalDataDirectory(QFile::encodeName(dataDirectory).toStdString())));
 }
 
 std::optional<InstanceAddress> instanceAddress(const QString &dataDirectory)
@@ -65,10 +57,7 @@ std::optional<InstanceAddress> instanceAddress(const QString &dataDirectory)
     if (!runtime) {
         return std::nullopt;
     }
-    const QByteArray key = QCryptographicHash::hash(
-        QFile::encodeName(canonicalDataDirectory(dataDirectory)), QCryptographicHash::Sha256)
-                               .toHex()
-                               .left(16);
-    const QString base = *runtime + QStringLiteral("/tovanel-") + QString::fromLatin1(key);
+    const QString base = QFile::decodeName(QByteArray::fromStdString(InstancePaths::instanceBase(
+        QFile::encodeName(*runtime).toStdString(), QFile::encodeName(dataDirectory).toStdString())));
     return InstanceAddress { base + QStringLiteral(".socket"), base + QStringLiteral(".lock") };
 }

@@ -2,8 +2,6 @@
 
 #include <QList>
 
-#include <algorithm>
-
 namespace {
 
 struct CommandName {
@@ -22,8 +20,7 @@ constexpr QByteArrayView tokenField = "token=";
 
 bool isValidToken(QByteArrayView token)
 {
-    return token.size() <= InstanceProtocol::maxTokenLength
-        && std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7f; });
+    return InstanceRequestLine::isValidToken(std::string_view(token.data(), token.size()));
 }
 
 } // namespace
@@ -32,17 +29,15 @@ namespace InstanceProtocol {
 
 QByteArray encode(const InstanceRequest &request)
 {
-    QByteArray line;
+    QByteArrayView name;
     for (const CommandName &entry : commandNames) {
         if (entry.command == request.command) {
-            line = entry.name.toByteArray();
+            name = entry.name;
         }
     }
     const QByteArray token = request.activationToken.toUtf8();
-    if (!token.isEmpty() && isValidToken(token)) {
-        line += ' ' + tokenField.toByteArray() + token;
-    }
-    return line + '\n';
+    return QByteArray::fromStdString(InstanceRequestLine::encode(
+        std::string_view(name.data(), name.size()), token.toStdString()));
 }
 
 std::optional<InstanceRequest> decode(QByteArrayView line)

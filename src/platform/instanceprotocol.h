@@ -1,5 +1,7 @@
 #pragma once
 
+#include "launcher/instanceforward.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -29,8 +31,9 @@ struct InstanceRequest {
 // skipped, so newer clients can add some.
 namespace InstanceProtocol {
 
-inline constexpr qsizetype maxLineLength = 512;
-inline constexpr qsizetype maxTokenLength = 256;
+// The launcher writes the same lines without Qt (launcher/instanceforward.h).
+inline constexpr qsizetype maxLineLength = qsizetype(InstanceRequestLine::maxLineLength);
+inline constexpr qsizetype maxTokenLength = qsizetype(InstanceRequestLine::maxTokenLength);
 inline constexpr QByteArrayView acknowledgement = "ok\n";
 inline constexpr QByteArrayView refusal = "unknown\n";
 

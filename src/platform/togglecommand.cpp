@@ -1,6 +1,7 @@
 #include "platform/togglecommand.h"
 
-#include <QCoreApplication>
+#include "platform/commandpath.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -22,7 +23,7 @@ QString shellQuoted(const QString &argument)
 
 QString toggleCommand()
 {
-    return toggleCommand(QCoreApplication::applicationFilePath(),
+    return toggleCommand(commandPath(),
         QStandardPaths::findExecutable(QStringLiteral("tovanel")));
 }
 

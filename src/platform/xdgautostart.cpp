@@ -1,9 +1,9 @@
 #include "platform/xdgautostart.h"
 
 #include "platform/autostartentry.h"
+#include "platform/commandpath.h"
 #include "store/atomicfile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -18,7 +18,7 @@ constexpr qint64 largestEntry = 64 * 1024;
 XdgAutostart::XdgAutostart()
     : XdgAutostart(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
             + QStringLiteral("/autostart"),
-        QCoreApplication::applicationFilePath())
+        commandPath())
 {
 }
 

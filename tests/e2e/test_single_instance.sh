@@ -15,11 +15,12 @@ panel_open()
 }
 panel_closed() { ! panel_open; }
 sockets() { find "$XDG_RUNTIME_DIR" -name 'tovanel-*.socket' | wc -l; }
+# The launcher (TOVANEL_BIN) becomes the program proper by exec, or hands over and leaves.
 tovanel_processes()
 {
     local process count=0
     for process in /proc/[0-9]*; do
-        [ "$(readlink "$process/exe" 2>/dev/null)" = "$TOVANEL_BIN" ] && count=$((count + 1))
+        [ "$(readlink "$process/exe" 2>/dev/null)" = "$TOVANEL_PROGRAM" ] && count=$((count + 1))
     done
     echo "$count"
 }

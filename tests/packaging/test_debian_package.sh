@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Packs this build with `cpack -G DEB`, unpacks the .deb into a scratch root and checks what it
-# installs: the program, a valid desktop entry and AppStream metainfo, the icon in hicolor, and
+# installs: the launcher and the program, a valid desktop entry and AppStream metainfo, the icon in hicolor, and
 # dependencies computed from the binary.
 # $1: the build's CPackConfig.cmake; $2: the application id.
 set -euo pipefail
@@ -23,6 +23,11 @@ dpkg-deb -x "$deb" "$scratch/root"
 root=$scratch/root
 
 [ -x "$root/usr/bin/tovanel" ] || fail "no /usr/bin/tovanel"
+[ -x "$root/usr/libexec/tovanel/tovanel" ] || fail "no /usr/libexec/tovanel/tovanel"
+# The command a desktop shortcut runs must not load Qt.
+if readelf -d "$root/usr/bin/tovanel" | grep -q 'NEEDED.*libQt'; then
+    fail "/usr/bin/tovanel links Qt"
+fi
 desktop=$root/usr/share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "desktop entry invalid"
 grep -qx "Exec=tovanel" "$desktop" || fail "desktop entry does not start tovanel from the PATH"
