@@ -1,7 +1,9 @@
 # Debian packages the build, the program and the tests need; sourced by the other scripts.
-# The Wayland client library and protocols build the e2e helpers for the Wayland tray host.
+# The Wayland client library and protocols build the e2e helpers for the Wayland tray host;
+# DAMAGE and XTest the benchmark of showing the panel.
 BUILD_PACKAGES=(cmake g++ pkg-config ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins
     libxcb1-dev libxcb-keysyms1-dev libx11-dev fonts-dejavu-core
+    libxcb-damage0-dev libxcb-xtest0-dev
     libwayland-dev libwayland-bin wayland-protocols)
 # Tray hosts of the end-to-end tests: icewm (XEmbed); xfwm4 + xfce4-panel (StatusNotifierItem on
 # X11); sway + waybar (StatusNotifierItem on Wayland, with qt6-wayland, wtype, grim, wl-clipboard).

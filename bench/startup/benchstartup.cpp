@@ -1,22 +1,20 @@
-// Start-up of Tovanel against the floor: the time from exec to its detached 390 x 440 window
-// being mapped, and its resident memory one second later, medians of 10 runs each after a
-// warm-up, the two programs taking turns.
+// Start-up of Tovanel against its floors, the programs taking turns, one warm-up run each and then
+// 10 runs each: the time from exec to its detached 390 x 440 window being mapped and its resident
+// memory one second later, against a bare Qt window; the time from exec to its icon being mapped
+// in the tray, against a bare QSystemTrayIcon. Medians.
 #include "desktopsession.h"
+#include "windowwatch.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <poll.h>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using WindowWatch::Clock;
 
 constexpr int runs = 10;
 constexpr uint16_t windowWidth = 390;
@@ -27,100 +25,47 @@ struct Sample {
     double residentMegabytes;
 };
 
-bool isTheWindow(xcb_connection_t *connection, xcb_window_t window)
-{
-    xcb_get_geometry_reply_t *geometry
-        = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
-    const bool matches
-        = geometry && geometry->width == windowWidth && geometry->height == windowHeight;
-    std::free(geometry);
-    return matches;
-}
+enum class Start { Window, Tray };
 
-bool isViewable(xcb_connection_t *connection, xcb_window_t window)
-{
-    xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, window), nullptr);
-    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(attributes);
-    return viewable;
-}
+struct Series {
+    const char *name;
+    std::string program;
+    Start start;
+    std::vector<double> milliseconds;
+    std::vector<double> megabytes;
+};
 
-// Watches every new top-level window until one of the program's size is mapped.
-bool waitForWindow(xcb_connection_t *connection, Clock::time_point deadline)
-{
-    pollfd entry { xcb_get_file_descriptor(connection), POLLIN, 0 };
-    while (Clock::now() < deadline) {
-        xcb_generic_event_t *event = xcb_poll_for_event(connection);
-        if (!event) {
-            ::poll(&entry, 1, 100);
-            continue;
-        }
-        const uint8_t type = event->response_type & ~0x80;
-        bool found = false;
-        if (type == XCB_CREATE_NOTIFY) {
-            const xcb_window_t window
-                = reinterpret_cast<xcb_create_notify_event_t *>(event)->window;
-            const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-            xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
-            // It may have been mapped before the mask took effect.
-            found = isViewable(connection, window) && isTheWindow(connection, window);
-        } else if (type == XCB_MAP_NOTIFY) {
-            found = isTheWindow(
-                connection, reinterpret_cast<xcb_map_notify_event_t *>(event)->window);
-        }
-        std::free(event);
-        if (found) {
-            return true;
-        }
-    }
-    return false;
-}
-
-double residentMegabytes(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-        }
-    }
-    return 0;
-}
-
-std::optional<Sample> measure(const DesktopSession &session, const std::string &program)
+std::optional<Sample> measure(const DesktopSession &session, const Series &series)
 {
     xcb_connection_t *connection = session.connection();
-    while (xcb_generic_event_t *stale = xcb_poll_for_event(connection)) {
-        std::free(stale);
+    WindowWatch::dropPendingEvents(connection);
+    if (series.start == Start::Window) {
+        ::setenv("TOVANEL_START_DETACHED", "1", 1);
+    } else {
+        ::unsetenv("TOVANEL_START_DETACHED");
     }
     const Clock::time_point start = Clock::now();
-    const pid_t pid = spawn(program);
-    const bool mapped = waitForWindow(connection, start + std::chrono::seconds(10));
+    const pid_t pid = spawn(series.program);
+    const bool mapped = WindowWatch::waitForMappedWindow(
+        connection, start + std::chrono::seconds(10), [&](xcb_window_t window) {
+            return series.start == Start::Window
+                ? WindowWatch::hasSize(connection, window, windowWidth, windowHeight)
+                : WindowWatch::isEmbedded(connection, window);
+        }).has_value();
     const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
     std::optional<Sample> sample;
     if (mapped) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        sample = Sample { elapsed.count(), residentMegabytes(pid) };
+        sample = Sample { elapsed.count(), WindowWatch::residentMegabytes(pid) };
     }
     stop(pid);
     return sample;
 }
 
-double median(std::vector<double> values)
+double ratio(const Series &series, const Series &floor)
 {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return WindowWatch::median(series.milliseconds) / WindowWatch::median(floor.milliseconds);
 }
-
-struct Series {
-    const char *name;
-    std::string program;
-    std::vector<double> milliseconds;
-    std::vector<double> megabytes;
-};
 
 } // namespace
 
@@ -132,17 +77,18 @@ int main()
             stderr, "bench_startup: no desktop to measure on: %s\n", session.failure().c_str());
         return 1;
     }
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(session.connection(), session.root(), XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(session.connection());
+    WindowWatch::watchRoot(session.connection(), session.root());
 
-    Series series[] = { { "floor", FLOOR_BINARY, {}, {} }, { "tovanel", TOVANEL_BINARY, {}, {} } };
+    Series series[] = { { "floor", FLOOR_BINARY, Start::Window, {}, {} },
+        { "tovanel", tovanelBinary(TOVANEL_BINARY), Start::Window, {}, {} },
+        { "trayfloor", TRAY_FLOOR_BINARY, Start::Tray, {}, {} },
+        { "traystart", tovanelBinary(TOVANEL_BINARY), Start::Tray, {}, {} } };
     for (int run = 0; run <= runs; ++run) {
         for (Series &entry : series) {
-            const std::optional<Sample> sample = measure(session, entry.program);
+            const std::optional<Sample> sample = measure(session, entry);
             if (!sample) {
-                std::fprintf(stderr, "bench_startup: %s mapped no %ux%u window within 10 s\n",
-                    entry.name, windowWidth, windowHeight);
+                std::fprintf(stderr, "bench_startup: %s mapped no %s within 10 s\n", entry.name,
+                    entry.start == Start::Window ? "390x440 window" : "tray icon");
                 return 1;
             }
             if (run == 0) {
@@ -150,16 +96,17 @@ int main()
             }
             entry.milliseconds.push_back(sample->milliseconds);
             entry.megabytes.push_back(sample->residentMegabytes);
-            std::printf("%-8s run %2d: %7.1f ms  %6.1f MB\n", entry.name, run, sample->milliseconds,
-                sample->residentMegabytes);
+            std::printf("%-9s run %2d: %7.1f ms  %6.1f MB\n", entry.name, run,
+                sample->milliseconds, sample->residentMegabytes);
         }
     }
     for (const Series &entry : series) {
-        std::printf("%-8s median: %7.1f ms  %6.1f MB\n", entry.name, median(entry.milliseconds),
-            median(entry.megabytes));
+        std::printf("%-9s median: %7.1f ms  %6.1f MB\n", entry.name,
+            WindowWatch::median(entry.milliseconds), WindowWatch::median(entry.megabytes));
     }
-    std::printf("startup: time %.2fx floor, memory %.2fx floor\n",
-        median(series[1].milliseconds) / median(series[0].milliseconds),
-        median(series[1].megabytes) / median(series[0].megabytes));
+    std::printf("startup: time %.2fx floor, memory %.2fx floor, tray %.2fx floor\n",
+        ratio(series[1], series[0]),
+        WindowWatch::median(series[1].megabytes) / WindowWatch::median(series[0].megabytes),
+        ratio(series[3], series[2]));
     return 0;
 }

@@ -78,15 +78,27 @@ std::string exitDescription(pid_t pid)
 
 } // namespace
 
-pid_t spawn(const std::string &program)
+pid_t spawn(const std::string &program, const std::vector<std::string> &arguments)
 {
+    std::vector<char *> argv { const_cast<char *>(program.c_str()) };
+    for (const std::string &argument : arguments) {
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
         silenceOutput();
-        ::execlp(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+        ::execvp(program.c_str(), argv.data());
         ::_exit(127);
     }
     return pid;
+}
+
+int waitForExit(pid_t pid)
+{
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 void stop(pid_t pid)
@@ -112,14 +124,13 @@ DesktopSession::DesktopSession()
     ::setenv("XDG_RUNTIME_DIR", m_runtime.c_str(), 1);
     ::setenv("TOVANEL_DATA_DIR", (m_folder + "/notes").c_str(), 1);
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    ::setenv("TOVANEL_START_DETACHED", "1", 1);
     for (const char *name : { "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "SESSION_MANAGER" }) {
         ::unsetenv(name);
     }
 
     for (int attempt = 1; attempt <= startAttempts && !m_connection; ++attempt) {
         if (attempt > 1) {
-            std::fprintf(stderr, "bench_startup: %s; trying again (%d of %d)\n", m_failure.c_str(),
+            std::fprintf(stderr, "bench: %s; trying again (%d of %d)\n", m_failure.c_str(),
                 attempt, startAttempts);
             stopChildren();
             std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -204,4 +215,10 @@ bool DesktopSession::waitForSelectionOwner(xcb_connection_t *connection, const c
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
+}
+
+std::string tovanelBinary(const char *built)
+{
+    const char *other = std::getenv("BENCH_TOVANEL");
+    return other && *other ? other : built;
 }

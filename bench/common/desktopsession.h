@@ -34,7 +34,12 @@ private:
     xcb_connection_t *m_connection = nullptr;
 };
 
-// Starts program with no arguments and the output thrown away.
-pid_t spawn(const std::string &program);
+// Starts program (looked up on the PATH) with the output thrown away.
+pid_t spawn(const std::string &program, const std::vector<std::string> &arguments = {});
+// Waits for the process; its exit status, or -1 when a signal ended it.
+int waitForExit(pid_t pid);
 // SIGTERM, then waits for it.
 void stop(pid_t pid);
+
+// BENCH_TOVANEL when set (an older build, to compare with), else the given binary of this build.
+std::string tovanelBinary(const char *built);
