@@ -7,10 +7,10 @@ BUILD_PACKAGES=(cmake g++ pkg-config ninja-build qt6-base-dev qt6-svg-dev qt6-qp
     libwayland-dev libwayland-bin wayland-protocols)
 # Tray hosts of the end-to-end tests: icewm (XEmbed); xfwm4 + xfce4-panel (StatusNotifierItem on
 # X11); sway + waybar (StatusNotifierItem on Wayland, with qt6-wayland, wtype, grim, wl-clipboard).
-# The package checks need desktop-file-utils, appstream and dpkg-dev; clang and its runtimes build
-# the sanitizer suite and the fuzzer (scripts/test).
+# The package checks need desktop-file-utils, appstream, dpkg-dev and lintian; clang and its
+# runtimes build the sanitizer suite and the fuzzer (scripts/test).
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick icewm xcompmgr
     dbus-daemon dbus-bin procps python3 xfce4-panel xfwm4
     sway waybar qt6-wayland wtype grim wl-clipboard
     xdg-desktop-portal
-    desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev)
+    desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev)

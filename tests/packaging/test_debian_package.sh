@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Packs this build with `cpack -G DEB`, unpacks the .deb into a scratch root and checks what it
-# installs: the launcher and the program, a valid desktop entry and AppStream metainfo, the icon in hicolor, and
-# dependencies computed from the binary.
+# installs: the launcher and the program, a valid desktop entry and AppStream metainfo, the icons
+# in hicolor, the manual page, dependencies computed from the binary; and that lintian finds no
+# error or warning.
 # $1: the build's CPackConfig.cmake; $2: the application id.
 set -euo pipefail
 config=$1 id=$2
@@ -36,9 +37,22 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" \
     || fail "metainfo invalid"
 [ -s "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no icon in hicolor"
 
+man --warnings -l "$root/usr/share/man/man1/tovanel.1.gz" 2>&1 >/dev/null | grep . \
+    && fail "the manual page has warnings"
+zcat "$root/usr/share/doc/tovanel/changelog.Debian.gz" | head -1 \
+    | grep -qF "tovanel ($(dpkg-deb -f "$deb" Version))" \
+    || fail "the changelog's last entry is not the package's version"
+for binary in "$root/usr/bin/tovanel" "$root/usr/libexec/tovanel/tovanel"; do
+    readelf -S "$binary" | grep -q '\.comment' && fail "$binary keeps its .comment"
+    readelf -d "$binary" | grep -q 'FLAGS.*BIND_NOW' || fail "$binary binds lazily"
+done
+
+# Errors and warnings fail; the pedantic and informational tags are shown.
+lintian --pedantic --info --fail-on error,warning "$deb" || fail "lintian"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6svg6 libc6; do
+for package in libqt6widgets6 libqt6svg6 qt6-wayland libc6; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package"
 done
 "$root/usr/bin/tovanel" --version | grep -q "^tovanel " || fail "the packaged tovanel does not run"
