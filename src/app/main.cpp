@@ -1,5 +1,6 @@
 #include "app/appshell.h"
 #include "app/launch.h"
+#include "app/translations.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tovanel"));
     QApplication::setApplicationVersion(QStringLiteral(TOVANEL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(TOVANEL_APP_ID));
+    installTranslations(app);
     // The notes live in the tray: closing a panel never ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
     if (const std::optional<int> status = launch.claimDataDirectory()) {
