@@ -32,14 +32,12 @@ AppCommands::AppCommands(
     , m_search(search)
     , m_archive(archive)
 {
-    addAction(QStringLiteral("Settings…"), { ctrl(Qt::Key_Comma) },
-        [this] { Q_EMIT settingsRequested(); });
+    addAction(tr("Settings…"), { ctrl(Qt::Key_Comma) }, [this] { Q_EMIT settingsRequested(); });
+    addAction(tr("Quit Tovanel"), { ctrl(Qt::Key_Q) }, [this] { Q_EMIT quitRequested(); });
+    addAction(tr("New Tab"), { ctrl(Qt::Key_T) }, [this] { m_store->newTab(); });
     addAction(
-        QStringLiteral("Quit Tovanel"), { ctrl(Qt::Key_Q) }, [this] { Q_EMIT quitRequested(); });
-    addAction(QStringLiteral("New Tab"), { ctrl(Qt::Key_T) }, [this] { m_store->newTab(); });
-    addAction(QStringLiteral("Close Tab"), { ctrl(Qt::Key_W) },
-        [this] { m_store->close(m_store->activeTabID()); });
-    addAction(QStringLiteral("Recently Closed"), { ctrlShift(Qt::Key_T) },
+        tr("Close Tab"), { ctrl(Qt::Key_W) }, [this] { m_store->close(m_store->activeTabID()); });
+    addAction(tr("Recently Closed"), { ctrlShift(Qt::Key_T) },
         [this] { m_archive->setOpen(!m_archive->isOpen()); });
     addEditActions();
     addFindActions();
@@ -79,11 +77,10 @@ void AppCommands::addEditActions()
 
 void AppCommands::addFindActions()
 {
-    addAction(QStringLiteral("Find…"), { ctrl(Qt::Key_F) }, [this] { m_search->open(); });
-    addAction(QStringLiteral("Find Next"), { ctrl(Qt::Key_G), QKeySequence(Qt::Key_F3) },
+    addAction(tr("Find…"), { ctrl(Qt::Key_F) }, [this] { m_search->open(); });
+    addAction(tr("Find Next"), { ctrl(Qt::Key_G), QKeySequence(Qt::Key_F3) },
         [this] { m_search->advance(+1); });
-    addAction(QStringLiteral("Find Previous"),
-        { ctrlShift(Qt::Key_G), QKeySequence(Qt::SHIFT | Qt::Key_F3) },
+    addAction(tr("Find Previous"), { ctrlShift(Qt::Key_G), QKeySequence(Qt::SHIFT | Qt::Key_F3) },
         [this] { m_search->advance(-1); });
 }
 
@@ -91,7 +88,7 @@ void AppCommands::addTabActions()
 {
     for (int n = 1; n <= 9; ++n) {
         const auto digit = static_cast<Qt::Key>(Qt::Key_0 + n);
-        addAction(QStringLiteral("Tab %1").arg(n), { ctrl(digit) },
+        addAction(tr("Tab %1").arg(n), { ctrl(digit) },
             [this, index = n - 1] { m_store->selectTab(index); });
     }
 }

@@ -58,6 +58,7 @@ std::optional<int> Launch::finishBeforeStart()
     case ForwardResult::Delivered:
         return 0;
     case ForwardResult::NoAnswer:
+        // Said before the application object, and so any catalog, exists (untranslated).
         return fail(QStringLiteral("Tovanel is running but does not answer"));
     case ForwardResult::NotRunning:
         break;

@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
         return *status;
     }
     QApplication app(argc, argv);
+    // The program's name, the same in every language (untranslated).
     QApplication::setApplicationName(QStringLiteral("Tovanel"));
     QApplication::setApplicationVersion(QStringLiteral(TOVANEL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(TOVANEL_APP_ID));

@@ -18,9 +18,9 @@ bool QuitGuard::confirmQuit(QWidget *parent)
     if (m_store->saveFailure().isEmpty()) {
         return true;
     }
+    // The title is the program's name (untranslated).
     QMessageBox question(QMessageBox::Warning, QStringLiteral("Tovanel"),
-        QStringLiteral("Tovanel could not save your notes: %1. Quit anyway?")
-            .arg(m_store->saveFailure()),
+        tr("Tovanel could not save your notes: %1. Quit anyway?").arg(m_store->saveFailure()),
         QMessageBox::Yes | QMessageBox::No, parent);
     question.setDefaultButton(QMessageBox::No);
     return question.exec() == QMessageBox::Yes;

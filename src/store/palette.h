@@ -81,24 +81,25 @@ inline constexpr std::array<RGB, swatchCount> swatchPaletteRGB { {
     { 165, 105, 130 },
 } };
 
+// The names are English; a view shows them through the "PaperTone" catalog.
 inline constexpr std::array<NamedPaperTone, paperToneCount> paperTones { {
-    { { 0, {} }, "Sand" },
-    { { 1, {} }, "Rose" },
-    { { 2, {} }, "Peach" },
-    { { 3, {} }, "Yellow" },
-    { { 4, {} }, "Green" },
-    { { 5, {} }, "Mint" },
-    { { 6, {} }, "Blue" },
-    { { 7, {} }, "Lavender" },
-    { { 26, {} }, "Beige" },
-    { { 31, {} }, "Gray blue" },
-    { { 39, {} }, "Sage" },
-    { { std::nullopt, { 255, 255, 255 } }, "White" },
-    { { 8, {} }, "Terracotta" },
-    { { 9, {} }, "Dove blue" },
-    { { 10, {} }, "Lilac" },
-    { { 17, {} }, "Raspberry" },
-    { { 20, {} }, "Petrol" },
+    { { 0, {} }, QT_TRANSLATE_NOOP("PaperTone", "Sand") },
+    { { 1, {} }, QT_TRANSLATE_NOOP("PaperTone", "Rose") },
+    { { 2, {} }, QT_TRANSLATE_NOOP("PaperTone", "Peach") },
+    { { 3, {} }, QT_TRANSLATE_NOOP("PaperTone", "Yellow") },
+    { { 4, {} }, QT_TRANSLATE_NOOP("PaperTone", "Green") },
+    { { 5, {} }, QT_TRANSLATE_NOOP("PaperTone", "Mint") },
+    { { 6, {} }, QT_TRANSLATE_NOOP("PaperTone", "Blue") },
+    { { 7, {} }, QT_TRANSLATE_NOOP("PaperTone", "Lavender") },
+    { { 26, {} }, QT_TRANSLATE_NOOP("PaperTone", "Beige") },
+    { { 31, {} }, QT_TRANSLATE_NOOP("PaperTone", "Gray blue") },
+    { { 39, {} }, QT_TRANSLATE_NOOP("PaperTone", "Sage") },
+    { { std::nullopt, { 255, 255, 255 } }, QT_TRANSLATE_NOOP("PaperTone", "White") },
+    { { 8, {} }, QT_TRANSLATE_NOOP("PaperTone", "Terracotta") },
+    { { 9, {} }, QT_TRANSLATE_NOOP("PaperTone", "Dove blue") },
+    { { 10, {} }, QT_TRANSLATE_NOOP("PaperTone", "Lilac") },
+    { { 17, {} }, QT_TRANSLATE_NOOP("PaperTone", "Raspberry") },
+    { { 20, {} }, QT_TRANSLATE_NOOP("PaperTone", "Petrol") },
 } };
 
 // The paper of a tab without a tone, and what every swatch is washed towards.

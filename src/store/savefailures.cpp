@@ -1,5 +1,7 @@
 #include "store/savefailures.h"
 
+#include <QCoreApplication>
+
 bool SaveFailures::record(const QString &path, const QString &reason)
 {
     m_latestPath = path;
@@ -21,5 +23,5 @@ QString SaveFailures::latestReason() const
 
 QString saveFailureMessage(const QString &reason)
 {
-    return QStringLiteral("Can't save notes: %1").arg(reason);
+    return QCoreApplication::translate("SaveFailures", "Can't save notes: %1").arg(reason);
 }

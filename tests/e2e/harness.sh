@@ -62,6 +62,9 @@ export XDG_DATA_HOME="$E2E_TMP/data"
 export XDG_CACHE_HOME="$E2E_TMP/cache"
 export TOVANEL_DATA_DIR="$E2E_TMP/notes"
 export DBUS_SESSION_BUS_ADDRESS=disabled:
+# The tests read Tovanel's English texts, whatever the language of the machine.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY TOVANEL_START_DETACHED XDG_ACTIVATION_TOKEN DESKTOP_STARTUP_ID \
     SESSION_MANAGER

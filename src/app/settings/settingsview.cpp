@@ -77,18 +77,18 @@ SettingsView::SettingsView(
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(itemSpacing);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(buildRow(QStringLiteral("Launch at login"), m_launchAtLogin));
+    layout->addWidget(buildRow(tr("Launch at login"), m_launchAtLogin));
     layout->addWidget(new Divider(this));
-    layout->addWidget(buildRow(QStringLiteral("Transparent background"), m_transparent));
+    layout->addWidget(buildRow(tr("Transparent background"), m_transparent));
     layout->addWidget(new Divider(this));
 
     auto *shortcut = new QVBoxLayout;
     shortcut->setSpacing(noteSpacing);
-    shortcut->addWidget(buildRow(QStringLiteral("Global shortcut"), m_recorder));
+    shortcut->addWidget(buildRow(tr("Global shortcut"), m_recorder));
     shortcut->addWidget(m_status);
     if (!HotkeyManager::canGrab()) {
         m_portalLine = noteLabel(this);
-        m_portalLine->setText(QStringLiteral("Bound through the desktop's shortcut portal"));
+        m_portalLine->setText(tr("Bound through the desktop's shortcut portal"));
         m_desktopHint = buildDesktopShortcutHint();
         shortcut->addWidget(m_portalLine);
         shortcut->addWidget(m_desktopHint);
@@ -149,14 +149,14 @@ QWidget *SettingsView::buildDesktopShortcutHint()
     auto *commandText = new QLineEdit(command, hint);
     commandText->setReadOnly(true);
     commandText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    commandText->setAccessibleName(QStringLiteral("Command"));
+    commandText->setAccessibleName(tr("Command"));
     commandText->setCursorPosition(0);
-    auto *copy = new QPushButton(QStringLiteral("Copy"), hint);
-    copy->setAccessibleName(QStringLiteral("Copy the command"));
+    auto *copy = new QPushButton(tr("Copy"), hint);
+    copy->setAccessibleName(tr("Copy the command"));
     connect(copy, &QPushButton::clicked, this, [copy, command] {
         QGuiApplication::clipboard()->setText(command);
-        copy->setText(QStringLiteral("Copied"));
-        QTimer::singleShot(copiedMs, copy, [copy] { copy->setText(QStringLiteral("Copy")); });
+        copy->setText(tr("Copied"));
+        QTimer::singleShot(copiedMs, copy, [copy] { copy->setText(tr("Copy")); });
     });
     commandRow->addWidget(commandText, 1);
     commandRow->addWidget(copy);

@@ -18,7 +18,7 @@ SettingsWindow::SettingsWindow(AppSettings &settings, HotkeyManager &hotkeys,
     , m_loginItem(std::move(loginItem))
     , m_view(new SettingsView(settings, hotkeys, *m_loginItem, this))
 {
-    setWindowTitle(QStringLiteral("Tovanel Settings"));
+    setWindowTitle(tr("Tovanel Settings"));
     setFocusPolicy(Qt::ClickFocus);
     // The only window with a title bar and a taskbar entry.
     setWindowIcon(QIcon::fromTheme(

@@ -62,9 +62,9 @@ void ShortcutRecorder::showLabel()
 {
     const auto &shortcut = m_settings.globalShortcut();
     if (m_recording) {
-        setText(QStringLiteral("Type shortcut…"));
+        setText(tr("Type shortcut…"));
     } else {
-        setText(shortcut ? shortcut->display : QStringLiteral("Record Shortcut"));
+        setText(shortcut ? shortcut->display : tr("Record Shortcut"));
     }
     // Its row names it; what it shows is the value.
     setAccessibleDescription(text());
@@ -111,8 +111,7 @@ QSize ShortcutRecorder::sizeHint() const
     const QFontMetrics metrics(font());
     // Wide enough for the longest of its texts, so it does not jump when recording starts.
     int textWidth = metrics.horizontalAdvance(text());
-    for (const QString &other :
-        { QStringLiteral("Type shortcut…"), QStringLiteral("Record Shortcut") }) {
+    for (const QString &other : { tr("Type shortcut…"), tr("Record Shortcut") }) {
         textWidth = std::max(textWidth, metrics.horizontalAdvance(other));
     }
     return { std::max(narrowest, textWidth + 2 * sidePadding), metrics.height() + 2 * textPadding };

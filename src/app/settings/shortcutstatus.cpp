@@ -1,5 +1,7 @@
 #include "app/settings/shortcutstatus.h"
 
+#include <QCoreApplication>
+
 QString shortcutStatus(
     HotkeyRegistration registration, const std::optional<GlobalShortcut> &shortcut)
 {
@@ -8,9 +10,12 @@ QString shortcutStatus(
     }
     switch (registration) {
     case HotkeyRegistration::Taken:
-        return QStringLiteral("%1 is taken by another program").arg(shortcut->display);
+        return QCoreApplication::translate("ShortcutStatus", "%1 is taken by another program")
+            .arg(shortcut->display);
     case HotkeyRegistration::Refused:
-        return QStringLiteral("%1 cannot be used as a global shortcut").arg(shortcut->display);
+        return QCoreApplication::translate(
+            "ShortcutStatus", "%1 cannot be used as a global shortcut")
+            .arg(shortcut->display);
     case HotkeyRegistration::None:
     case HotkeyRegistration::Registered:
     case HotkeyRegistration::Unavailable:

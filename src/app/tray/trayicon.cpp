@@ -109,9 +109,10 @@ void TrayIcon::setSaveFailure(const QString &reason)
 
 QString TrayIcon::toolTip() const
 {
-    return m_saveFailure.isEmpty()
-        ? QStringLiteral("Tovanel")
-        : QStringLiteral("Tovanel\n%1").arg(saveFailureMessage(m_saveFailure));
+    // The program's name (untranslated), and below it what went wrong.
+    const QString name = QStringLiteral("Tovanel");
+    return m_saveFailure.isEmpty() ? name
+                                   : name + QLatin1Char('\n') + saveFailureMessage(m_saveFailure);
 }
 
 bool TrayIcon::isPlaced() const
@@ -158,10 +159,9 @@ void TrayIcon::rightPressedWhilePanelOpen(const QPoint &globalPos)
 void TrayIcon::buildStatusMenu()
 {
     m_menu = std::make_unique<QMenu>();
-    m_menu->addAction(QStringLiteral("Settings…"), this, &TrayIcon::settingsRequested);
+    m_menu->addAction(tr("Settings…"), this, &TrayIcon::settingsRequested);
     m_menu->addSeparator();
-    QAction *quit
-        = m_menu->addAction(QStringLiteral("Quit Tovanel"), this, &TrayIcon::quitRequested);
+    QAction *quit = m_menu->addAction(tr("Quit Tovanel"), this, &TrayIcon::quitRequested);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 

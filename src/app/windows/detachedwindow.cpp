@@ -41,7 +41,7 @@ DetachedWindow::DetachedWindow(QWidget *content, const QSize &contentSize)
 {
     // Set before the native window exists, or it is created without an alpha channel.
     setAttribute(Qt::WA_TranslucentBackground);
-    setWindowTitle(QStringLiteral("Tovanel"));
+    setWindowTitle(QStringLiteral("Tovanel")); // the program's name, untranslated
     setMinimumSize(ContentView::minimumPanelSize);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});

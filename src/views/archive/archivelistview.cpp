@@ -6,6 +6,7 @@
 #include "views/paint/thinscroller.h"
 #include "views/paint/uifont.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -24,8 +25,8 @@ constexpr double hoveredRowOpacity = 0.07;
 constexpr double buttonOpacity = 0.13;
 constexpr double confirmationOpacity = 0.14;
 
-const QString reopenLabel = QStringLiteral("Reopen");
-const QString confirmationLabel = QStringLiteral("Delete?");
+QString reopenLabel() { return QCoreApplication::translate("ArchiveListView", "Reopen"); }
+QString confirmationLabel() { return QCoreApplication::translate("ArchiveListView", "Delete?"); }
 
 QColor destructive(double opacity = 1)
 {
@@ -36,11 +37,12 @@ QString toolTipOf(Part part)
 {
     switch (part) {
     case Part::Reopen:
-        return QStringLiteral("Reopen this note in a new tab");
+        return QCoreApplication::translate("ArchiveListView", "Reopen this note in a new tab");
     case Part::Delete:
-        return QStringLiteral("Delete this note from the archive");
+        return QCoreApplication::translate("ArchiveListView", "Delete this note from the archive");
     case Part::Confirmation:
-        return QStringLiteral("Erase this note for good \u2014 it is not kept anywhere");
+        return QCoreApplication::translate(
+            "ArchiveListView", "Erase this note for good — it is not kept anywhere");
     case Part::Row:
         break;
     }
@@ -69,7 +71,7 @@ ArchiveListView::ArchiveListView(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     verticalScrollBar()->setSingleStep(int(ArchiveListLayout::rowHeight));
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Recently closed notes"));
+    setAccessibleName(tr("Recently closed notes"));
 }
 
 void ArchiveListView::setNotes(const QList<ArchivedNote> &notes)
@@ -94,8 +96,8 @@ ArchiveListLayout::RowGeometry ArchiveListView::rowGeometry(qsizetype index) con
     const QRectF row = ArchiveListLayout::rowRect(index, viewport()->width())
                            .translated(0, -verticalScrollBar()->value());
     return ArchiveListLayout::rowGeometry(row,
-        QFontMetricsF(labelFont(11, QFont::Medium)).horizontalAdvance(reopenLabel),
-        QFontMetricsF(labelFont(11, QFont::DemiBold)).horizontalAdvance(confirmationLabel));
+        QFontMetricsF(labelFont(11, QFont::Medium)).horizontalAdvance(reopenLabel()),
+        QFontMetricsF(labelFont(11, QFont::DemiBold)).horizontalAdvance(confirmationLabel()));
 }
 
 ArchiveSlot::Shows ArchiveListView::slotShows(qsizetype index) const
@@ -328,7 +330,7 @@ void ArchiveListView::paintSlot(QPainter &painter, const ArchiveListLayout::RowG
             painter, geometry.reopen, buttonRadius, LabelColors::text(palette(), buttonOpacity));
         painter.setFont(labelFont(11, QFont::Medium));
         painter.setPen(LabelColors::primary(palette()));
-        painter.drawText(geometry.reopen, Qt::AlignCenter, reopenLabel);
+        painter.drawText(geometry.reopen, Qt::AlignCenter, reopenLabel());
         fillRounded(painter, geometry.deleteButton, buttonRadius,
             LabelColors::text(palette(), buttonOpacity));
         const QPixmap bin = Symbols::pixmap(Symbols::Symbol::Bin, symbolSide,
@@ -342,7 +344,7 @@ void ArchiveListView::paintSlot(QPainter &painter, const ArchiveListLayout::RowG
         fillRounded(painter, geometry.confirmation, buttonRadius, destructive(confirmationOpacity));
         painter.setFont(labelFont(11, QFont::DemiBold));
         painter.setPen(destructive());
-        painter.drawText(geometry.confirmation, Qt::AlignCenter, confirmationLabel);
+        painter.drawText(geometry.confirmation, Qt::AlignCenter, confirmationLabel());
         return;
     }
 }

@@ -52,10 +52,9 @@ QWidget *ArchiveView::makeHeader()
 {
     auto *header = new QWidget(this);
     header->setFixedHeight(headerHeight);
-    m_title
-        = makeLabel(QStringLiteral("Recently closed"), uiFont(this, 12, QFont::DemiBold), header);
+    m_title = makeLabel(tr("Recently closed"), uiFont(this, 12, QFont::DemiBold), header);
     m_count = makeLabel(QString(), uiFont(this, 11, QFont::Normal), header);
-    m_close = new SymbolButton(Symbols::Symbol::XMark, QStringLiteral("Close the archive"), header);
+    m_close = new SymbolButton(Symbols::Symbol::XMark, tr("Close the archive"), header);
     connect(m_close, &SymbolButton::clicked, this, [this] { m_models.archive.setOpen(false); });
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(headerInset, 0, headerInset, 0);
@@ -71,11 +70,9 @@ QWidget *ArchiveView::makeHeader()
 QWidget *ArchiveView::makeEmptyState()
 {
     m_empty = new QWidget(this);
-    m_emptyTitle = makeLabel(
-        QStringLiteral("Nothing closed yet."), uiFont(this, 14, QFont::Medium), m_empty);
-    m_emptyDetail
-        = makeLabel(QStringLiteral("Notes you close land here \u2014 the empty ones are not kept."),
-            uiFont(this, 12, QFont::Normal), m_empty);
+    m_emptyTitle = makeLabel(tr("Nothing closed yet."), uiFont(this, 14, QFont::Medium), m_empty);
+    m_emptyDetail = makeLabel(tr("Notes you close land here — the empty ones are not kept."),
+        uiFont(this, 12, QFont::Normal), m_empty);
     m_emptyDetail->setWordWrap(true);
     m_emptyTitle->setAlignment(Qt::AlignCenter);
     m_emptyDetail->setAlignment(Qt::AlignCenter);

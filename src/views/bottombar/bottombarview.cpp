@@ -33,14 +33,13 @@ BottomBarView::BottomBarView(NoteModels models, Presentation presentation, QWidg
     setFixedHeight(BottomBarMetrics::height);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    VerbPill *copy = addPill(
-        BarButton::Copy, QStringLiteral("Copy"), QStringLiteral("Copy (selection or whole note)"));
+    VerbPill *copy = addPill(BarButton::Copy, tr("Copy"), tr("Copy (selection or whole note)"));
     copy->setSymbol(QStringLiteral(":/icons/copy.svg"), copyIconSide);
-    copy->setText(QStringLiteral("Copy"));
+    copy->setText(tr("Copy"));
     connect(copy, &QAbstractButton::clicked, this, &BottomBarView::copyRequested);
 
-    const QString smallerText = QStringLiteral("Smaller text (this tab)");
-    const QString largerText = QStringLiteral("Larger text (this tab)");
+    const QString smallerText = tr("Smaller text (this tab)");
+    const QString largerText = tr("Larger text (this tab)");
     for (const auto &[which, key, symbol, step] :
         { std::tuple(BarButton::SmallerText, smallerText, QStringLiteral("minus"), -1.0),
             std::tuple(BarButton::LargerText, largerText, QStringLiteral("plus"), 1.0) }) {
@@ -51,26 +50,26 @@ BottomBarView::BottomBarView(NoteModels models, Presentation presentation, QWidg
             [this, step = step] { m_models.store.adjustActiveTextSize(step); });
     }
 
-    VerbPill *paper = addPill(
-        BarButton::Paper, QStringLiteral("Paper color"), QStringLiteral("Paper color (this tab)"));
+    VerbPill *paper = addPill(BarButton::Paper, tr("Paper color"), tr("Paper color (this tab)"));
     connect(paper, &QAbstractButton::clicked, this, &BottomBarView::paperButtonClicked);
 
-    VerbPill *archive = addPill(BarButton::Archive, QStringLiteral("Recently closed"),
-        QStringLiteral("Recently closed notes"));
+    VerbPill *archive
+        = addPill(BarButton::Archive, tr("Recently closed"), tr("Recently closed notes"));
     archive->setSymbol(QStringLiteral(":/icons/archive.svg"), archiveIconSide);
     archive->setOn(m_models.archive.isOpen());
     connect(archive, &QAbstractButton::clicked, this,
         [this] { m_models.archive.setOpen(!m_models.archive.isOpen()); });
     connect(&m_models.archive, &ArchiveModel::isOpenChanged, archive, &VerbPill::setOn);
 
-    addTransform(BarButton::UpperCase, Transform::UpperCase, QStringLiteral("AB"),
-        QStringLiteral("UPPER CASE"));
+    // The pills' labels are samples of letter case, the same in every language (untranslated).
+    addTransform(
+        BarButton::UpperCase, Transform::UpperCase, QStringLiteral("AB"), tr("UPPER CASE"));
     addTransform(BarButton::SentenceCase, Transform::SentenceCase, QStringLiteral("Ab"),
-        QStringLiteral("Sentence case"));
-    addTransform(BarButton::LowerCase, Transform::LowerCase, QStringLiteral("ab"),
-        QStringLiteral("lower case"));
-    addTransform(BarButton::RemoveLineBreaks, Transform::RemoveLineBreaks,
-        QStringLiteral("Remove breaks"), QStringLiteral("Remove line breaks"));
+        tr("Sentence case"));
+    addTransform(
+        BarButton::LowerCase, Transform::LowerCase, QStringLiteral("ab"), tr("lower case"));
+    addTransform(BarButton::RemoveLineBreaks, Transform::RemoveLineBreaks, tr("Remove breaks"),
+        tr("Remove line breaks"));
 
     connect(&m_models.store, &TabsStore::activeTabIDChanged, this, &BottomBarView::showPaperSwatch);
     connect(

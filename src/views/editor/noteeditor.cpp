@@ -29,7 +29,7 @@ NoteEditor::NoteEditor(TabsStore &store, NoteDocuments &documents, QWidget *pare
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::transparent);
     setPalette(colours);
-    setAccessibleName(QStringLiteral("Note"));
+    setAccessibleName(tr("Note"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     new ThinScroller(this);
     keepBottomInsetInView(this);

@@ -4,6 +4,7 @@
 #include "store/tabsstore.h"
 #include "views/paint/labelcolors.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,9 +28,10 @@ std::optional<SaveStatusNotice> saveStatusNotice(
         return SaveStatusNotice { saveFailureMessage(saveFailure), false };
     }
     if (!rescuedFile.isEmpty()) {
-        return SaveStatusNotice {
-            QStringLiteral("Unsaved notes were kept in %1").arg(rescuedFile), true
-        };
+        return SaveStatusNotice { QCoreApplication::translate(
+                                      "SaveFailureBar", "Unsaved notes were kept in %1")
+                                      .arg(rescuedFile),
+            true };
     }
     return std::nullopt;
 }
@@ -41,15 +43,15 @@ SaveFailureBar::SaveFailureBar(TabsStore &store, QWidget *parent)
     , m_dismiss(new QToolButton(this))
 {
     setFixedHeight(barHeight);
-    setAccessibleName(QStringLiteral("Save status"));
+    setAccessibleName(tr("Save status"));
     QFont font = m_label->font();
     font.setPixelSize(fontPixels);
     m_label->setFont(font);
     m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_dismiss->setText(QStringLiteral("\u00d7"));
     m_dismiss->setAutoRaise(true);
-    m_dismiss->setToolTip(QStringLiteral("Dismiss"));
-    m_dismiss->setAccessibleName(QStringLiteral("Dismiss"));
+    m_dismiss->setToolTip(tr("Dismiss"));
+    m_dismiss->setAccessibleName(tr("Dismiss"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(sideInset, 0, sideInset / 2, 0);
     layout->addWidget(m_label, 1);

@@ -38,10 +38,9 @@ FindBarView::FindBarView(NoteModels models, QWidget *parent)
           qCeil(glassSide + glassInset), barHeight, QSizePolicy::Fixed, QSizePolicy::Fixed))
     , m_field(new QLineEdit(m_row))
     , m_counter(new QLabel(m_row))
-    , m_previous(
-          new SymbolButton(Symbols::Symbol::ChevronUp, QStringLiteral("Previous match"), m_row))
-    , m_next(new SymbolButton(Symbols::Symbol::ChevronDown, QStringLiteral("Next match"), m_row))
-    , m_close(new SymbolButton(Symbols::Symbol::XMark, QStringLiteral("Close search"), m_row))
+    , m_previous(new SymbolButton(Symbols::Symbol::ChevronUp, tr("Previous match"), m_row))
+    , m_next(new SymbolButton(Symbols::Symbol::ChevronDown, tr("Next match"), m_row))
+    , m_close(new SymbolButton(Symbols::Symbol::XMark, tr("Close search"), m_row))
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setMaximumHeight(barHeight);
@@ -54,8 +53,8 @@ FindBarView::FindBarView(NoteModels models, QWidget *parent)
         }
     });
     m_field->setFrame(false);
-    m_field->setPlaceholderText(QStringLiteral("Search all tabs"));
-    m_field->setAccessibleName(QStringLiteral("Search all tabs"));
+    m_field->setPlaceholderText(tr("Search all tabs"));
+    m_field->setAccessibleName(tr("Search all tabs"));
     m_field->setFont(uiFont(this, 13.5, QFont::Normal));
     // The field is the item that gives up width, down to nothing, before the counter is cut.
     m_field->setMinimumWidth(0);

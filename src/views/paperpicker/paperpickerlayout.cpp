@@ -3,6 +3,7 @@
 #include "store/palette.h"
 #include "views/paint/colors.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -40,9 +41,10 @@ const std::array<Entry, entryCount> &displayOrder()
 QString name(Entry entry)
 {
     if (const auto tone = Palette::paperTone(entry); tone && entry) {
-        return QString::fromLatin1(Palette::paperTones[std::size_t(*entry)].name);
+        return QCoreApplication::translate(
+            "PaperTone", Palette::paperTones[std::size_t(*entry)].name);
     }
-    return QStringLiteral("Cream");
+    return QCoreApplication::translate("PaperTone", "Cream");
 }
 
 QSizeF cardSize()

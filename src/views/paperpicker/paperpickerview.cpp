@@ -52,7 +52,7 @@ PaperPickerView::PaperPickerView(NoteModels models, QWidget *host)
     hide();
     const QSize card = PaperPicker::cardSize().toSize();
     resize(card + QSize(2 * outlineRoom, 2 * outlineRoom));
-    setAccessibleName(QStringLiteral("Paper color"));
+    setAccessibleName(tr("Paper color"));
     setFocusPolicy(Qt::NoFocus);
     m_fade->setEasingCurve(Motion::easeOut());
     connect(m_fade, &QVariantAnimation::valueChanged, this,

@@ -4,6 +4,7 @@
 #include "views/tabstrip/tabstripclosebutton.h"
 #include "views/tabstrip/tabstripview.h"
 
+#include <QCoreApplication>
 #include <QWindow>
 
 namespace {
@@ -67,6 +68,7 @@ private:
 
 QAccessibleInterface *stripFactory(const QString &className, QObject *object)
 {
+    // A class name, untranslated.
     if (className == QLatin1String("TabStripView") && object && object->isWidgetType()) {
         return new TabStripAccessible(static_cast<TabStripView *>(object));
     }
@@ -173,7 +175,8 @@ bool TabStripAccessible::exists(const std::optional<QUuid> &chip) const
 
 QString TabStripAccessible::name(const std::optional<QUuid> &chip) const
 {
-    return chip ? strip()->shownTitle(*chip) : QStringLiteral("New Tab");
+    return chip ? strip()->shownTitle(*chip)
+                : QCoreApplication::translate("TabStripView", "New Tab");
 }
 
 QRect TabStripAccessible::screenRect(const std::optional<QUuid> &chip) const

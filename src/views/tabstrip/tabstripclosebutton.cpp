@@ -7,7 +7,7 @@
 TabStripCloseButton::TabStripCloseButton(QWidget *parent)
     : QAbstractButton(parent)
 {
-    setAccessibleName(QStringLiteral("Close"));
+    setAccessibleName(tr("Close"));
     setFocusPolicy(Qt::NoFocus);
 }
 

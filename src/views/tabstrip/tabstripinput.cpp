@@ -135,7 +135,7 @@ void TabStripView::contextMenuEvent(QContextMenuEvent *event)
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The chip's own tab, whichever is active.
-    connect(menu->addAction(QStringLiteral("Remove tab")), &QAction::triggered, this,
+    connect(menu->addAction(tr("Remove tab")), &QAction::triggered, this,
         [this, id = *id] { m_store.close(id); });
     menu->popup(event->globalPos());
 }
