@@ -7,9 +7,9 @@
 
 namespace ArchiveTarget {
 
-QString pathFor(const QString &trashFolder, const QUuid &id, const QByteArray &bytes)
+QString pathFor(const QString &archiveFolder, const QUuid &id, const QByteArray &bytes)
 {
-    const QString own = trashFolder + u'/' + NoteFile::fileName(id);
+    const QString own = archiveFolder + u'/' + NoteFile::fileName(id);
     if (!QFileInfo::exists(own) && !QFileInfo(own).isSymLink()) {
         return own;
     }
@@ -18,7 +18,7 @@ QString pathFor(const QString &trashFolder, const QUuid &id, const QByteArray &b
         && existing == bytes) {
         return own;
     }
-    return trashFolder + u'/' + NoteFile::fileName(QUuid::createUuid());
+    return archiveFolder + u'/' + NoteFile::fileName(QUuid::createUuid());
 }
 
 } // namespace ArchiveTarget

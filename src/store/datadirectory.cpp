@@ -28,16 +28,16 @@ QString legacyLockPath(const QString &root) { return root + QStringLiteral("/.lo
 
 QString notesFolder(const QString &root) { return root + QStringLiteral("/notes"); }
 
-QString trashFolder(const QString &root) { return root + QStringLiteral("/trash"); }
+QString archiveFolder(const QString &root) { return root + QStringLiteral("/trash"); }
 
 QString notePath(const QString &root, const QUuid &id)
 {
     return notesFolder(root) + u'/' + NoteFile::fileName(id);
 }
 
-QString trashPath(const QString &root, const QUuid &id)
+QString archivePath(const QString &root, const QUuid &id)
 {
-    return trashFolder(root) + u'/' + NoteFile::fileName(id);
+    return archiveFolder(root) + u'/' + NoteFile::fileName(id);
 }
 
 } // namespace DataDirectory

@@ -16,8 +16,9 @@ namespace DataDirectory {
 // Where earlier versions kept their lock, rewritten at every start; removed once free.
 [[nodiscard]] QString legacyLockPath(const QString &root);
 [[nodiscard]] QString notesFolder(const QString &root);
-[[nodiscard]] QString trashFolder(const QString &root);
+// The closed notes; the folder is named "trash" on disk.
+[[nodiscard]] QString archiveFolder(const QString &root);
 [[nodiscard]] QString notePath(const QString &root, const QUuid &id);
-[[nodiscard]] QString trashPath(const QString &root, const QUuid &id);
+[[nodiscard]] QString archivePath(const QString &root, const QUuid &id);
 
 } // namespace DataDirectory

@@ -27,9 +27,9 @@ QString comparableText(const QString &text)
 }
 
 // Files (and links to files) with the extension "txt", hidden ones left out, in name order.
-QFileInfoList textFiles(const QString &trashFolder)
+QFileInfoList textFiles(const QString &archiveFolder)
 {
-    QFileInfoList files = QDir(trashFolder).entryInfoList(QDir::Files, QDir::Unsorted);
+    QFileInfoList files = QDir(archiveFolder).entryInfoList(QDir::Files, QDir::Unsorted);
     files.removeIf([](const QFileInfo &info) { return info.suffix() != u"txt"; });
     std::sort(files.begin(), files.end(),
         [](const QFileInfo &a, const QFileInfo &b) { return a.fileName() < b.fileName(); });
@@ -92,10 +92,10 @@ QString archiveTitle(const QString &text)
     return NoteText::title(text, QStringLiteral("Untitled"));
 }
 
-QList<ArchivedNote> archivedNotes(const QString &trashFolder)
+QList<ArchivedNote> archivedNotes(const QString &archiveFolder)
 {
     QList<Entry> entries;
-    for (const QFileInfo &info : textFiles(trashFolder)) {
+    for (const QFileInfo &info : textFiles(archiveFolder)) {
         const std::optional<QUuid> id = NoteFile::idFromFileName(info.fileName());
         if (!id) {
             continue;
@@ -107,10 +107,10 @@ QList<ArchivedNote> archivedNotes(const QString &trashFolder)
     return archiveList(std::move(entries));
 }
 
-void deleteFromArchive(const QString &trashFolder, const ArchivedNote &note)
+void deleteFromArchive(const QString &archiveFolder, const ArchivedNote &note)
 {
     const QString target = comparableText(note.text);
-    for (const QFileInfo &info : textFiles(trashFolder)) {
+    for (const QFileInfo &info : textFiles(archiveFolder)) {
         const std::optional<QString> text = NoteFile::readText(info.filePath());
         if (text && comparableText(*text) == target) {
             QFile::remove(info.filePath());

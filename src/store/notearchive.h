@@ -7,7 +7,7 @@
 #include <QString>
 #include <QUuid>
 
-// The archive of closed notes: the files of the "trash" folder, read anew on every call.
+// The archive of closed notes: the files of the archive folder, read anew on every call.
 // Two notes are the same when their texts, trimmed of whitespace and newlines, are canonically
 // equivalent; the list shows each such text once and erasing removes every copy.
 namespace NoteArchive {
@@ -27,10 +27,10 @@ QString archiveTitle(const QString &text);
 
 // The listed notes of the folder: files named by a tab identifier + ".txt" holding UTF-8,
 // taken in file-name order. A folder that cannot be listed lists nothing.
-QList<ArchivedNote> archivedNotes(const QString &trashFolder);
+QList<ArchivedNote> archivedNotes(const QString &archiveFolder);
 
 // Deletes every ".txt" file of the folder whose text is the same as note's, whatever its name.
 // A symbolic link is removed as a link. Failures are ignored.
-void deleteFromArchive(const QString &trashFolder, const ArchivedNote &note);
+void deleteFromArchive(const QString &archiveFolder, const ArchivedNote &note);
 
 }

@@ -39,7 +39,7 @@ namespace {
         return ManifestFile::Damaged;
     }
 
-    void loadTexts(const QString &root, StoreContents &contents)
+    void loadTexts(const QString &root, StoreContents &contents, std::set<QUuid> &unreadable)
     {
         QByteArray scratch;
         for (const QUuid &id : std::as_const(contents.tabIDs)) {
@@ -49,7 +49,7 @@ namespace {
                 qWarning("Tovanel: %s is not UTF-8 text; the note shows as empty and the file is "
                          "kept",
                     qUtf8Printable(path));
-                contents.unreadableNotes.insert(id);
+                unreadable.insert(id);
             } else if (note.status == NoteFile::Status::Special) {
                 qWarning("Tovanel: %s is not a regular file; the note shows as empty and the file "
                          "is left alone",
@@ -78,7 +78,8 @@ namespace {
         return !contents.colorIndices.contains(id);
     }
 
-    StoreContents fromCurrent(const QString &root, const Manifest &manifest)
+    StoreContents fromCurrent(
+        const QString &root, const Manifest &manifest, std::set<QUuid> &unreadable)
     {
         StoreContents contents;
         for (const TabRecord &record : manifest.tabs) {
@@ -94,12 +95,13 @@ namespace {
                 contents.paperIndices.insert(record.id, *record.paper);
             }
         }
-        loadTexts(root, contents);
+        loadTexts(root, contents, unreadable);
         contents.activeTabID = chosenActive(contents, manifest.active);
         return contents;
     }
 
-    StoreContents fromLegacy(const QString &root, const LegacyManifest &manifest)
+    StoreContents fromLegacy(
+        const QString &root, const LegacyManifest &manifest, std::set<QUuid> &unreadable)
     {
         StoreContents contents;
         for (const QUuid &id : manifest.tabs) {
@@ -108,7 +110,7 @@ namespace {
                 contents.tabIDs.append(id);
             }
         }
-        loadTexts(root, contents);
+        loadTexts(root, contents, unreadable);
         contents.activeTabID = chosenActive(contents, manifest.active);
         if (manifest.version < LegacyManifest::defaultCountVersion) {
             padToDefaultCount(contents);
@@ -121,7 +123,7 @@ namespace {
     bool isArchived(const QString &root, const QUuid &id, const QString &text)
     {
         const std::optional<QString> archived
-            = NoteFile::readText(DataDirectory::trashPath(root, id));
+            = NoteFile::readText(DataDirectory::archivePath(root, id));
         return archived && *archived == text;
     }
 
@@ -204,22 +206,25 @@ Loaded load(const QString &root)
         if (const std::optional<Manifest> manifest = ManifestCodec::decodeCurrent(bytes)) {
             decoded = true;
             if (!manifest->tabs.isEmpty()) {
-                StoreContents contents = fromCurrent(root, *manifest);
-                const bool adopted = adoptNoteFiles(root, contents) > 0;
-                return { std::move(contents), adopted };
+                Loaded loaded;
+                loaded.contents = fromCurrent(root, *manifest, loaded.unreadableNotes);
+                loaded.manifestOutdated = adoptNoteFiles(root, loaded.contents) > 0;
+                return loaded;
             }
         } else if (const std::optional<LegacyManifest> legacy
             = ManifestCodec::decodeLegacy(bytes)) {
             decoded = true;
             if (!legacy->tabs.isEmpty()) {
-                StoreContents contents = fromLegacy(root, *legacy);
-                adoptNoteFiles(root, contents);
-                return { std::move(contents), true };
+                Loaded loaded;
+                loaded.contents = fromLegacy(root, *legacy, loaded.unreadableNotes);
+                adoptNoteFiles(root, loaded.contents);
+                loaded.manifestOutdated = true;
+                return loaded;
             }
         }
     }
     const bool damaged = !decoded && file != ManifestFile::Missing;
-    return { freshStart(root, damaged), true };
+    return { freshStart(root, damaged), {}, true };
 }
 
 } // namespace NoteLoader

@@ -2,6 +2,10 @@
 
 #include "store/storecontents.h"
 
+#include <QUuid>
+
+#include <set>
+
 // Builds the store's contents from a data directory, in the first way that applies: the current
 // manifest layout; the older layout, migrated; or a fresh start. Note files with text that the
 // manifest does not list (a tab added on another computer, a manifest that could not be written)
@@ -12,6 +16,9 @@ namespace NoteLoader {
 
 struct Loaded {
     StoreContents contents;
+    // Tabs whose note file exists but did not read as text. They show as empty; the file is
+    // someone's data, so it must be set aside before anything replaces or removes it.
+    std::set<QUuid> unreadableNotes;
     // The manifest on disk is missing, damaged, in the older layout or without some of the tabs,
     // and must be written now.
     bool manifestOutdated = false;

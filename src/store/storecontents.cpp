@@ -12,6 +12,21 @@ void StoreContents::appendTab(const QUuid &id, const QString &text)
     colorIndices.insert(id, color);
 }
 
+Manifest StoreContents::manifest() const
+{
+    Manifest manifest;
+    manifest.active = activeTabID;
+    manifest.tabs.reserve(tabIDs.size());
+    for (const QUuid &id : tabIDs) {
+        const auto textSize = textSizes.constFind(id);
+        const auto paper = paperIndices.constFind(id);
+        manifest.tabs.append({ id, colorIndices.value(id, 0),
+            textSize == textSizes.constEnd() ? std::nullopt : std::optional(*textSize),
+            paper == paperIndices.constEnd() ? std::nullopt : std::optional(*paper) });
+    }
+    return manifest;
+}
+
 qint64 nextFreeColorIndex(const QMap<QUuid, qint64> &colorIndices)
 {
     std::array<int, Palette::swatchCount> counts {};

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "store/editabletext.h"
+#include "store/manifest.h"
 
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QUuid>
-
-#include <set>
 
 // The tabs and their attributes, as the store holds them and the loader builds them. Keyed by
 // ordered maps: identifiers come from files anyone can write, and QUuid's hash is easy to collide.
@@ -18,12 +17,11 @@ struct StoreContents {
     QMap<QUuid, qint64> colorIndices;
     QMap<QUuid, double> textSizes;
     QMap<QUuid, qint64> paperIndices;
-    // Tabs whose note file exists but did not read as text. They show as empty; the file is
-    // someone's data, so it is set aside before anything replaces or removes it.
-    std::set<QUuid> unreadableNotes;
 
     // Appends a tab with the colour that the fewest tabs use.
     void appendTab(const QUuid &id, const QString &text = {});
+    // The manifest that lists these tabs.
+    [[nodiscard]] Manifest manifest() const;
 };
 
 // The lowest colour index among those used by the fewest tabs, indices counted modulo 48.

@@ -1,37 +1,34 @@
 #pragma once
 
 #include "store/archivednote.h"
-#include "store/atomicfile.h"
+#include "store/notewriter.h"
 #include "store/storecontents.h"
-
-#include "store/savefailures.h"
 
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QUuid>
 
 #include <optional>
-#include <set>
 
 // The open notes, one per tab: their order, the active tab, each note's text and look, and
 // the data directory they live in. Created once at start; every view reads it and every editing
 // command goes through it. Main thread only.
 //
-// Construction loads the data directory synchronously. Text edits reach the disk 0.5 s after the
-// last one (or at flush()); structural changes rewrite the manifest at once.
+// Construction loads the data directory synchronously. Its NoteWriter does all the writing:
+// text edits reach the disk 0.5 s after the last one (or at flush()); structural changes
+// rewrite the manifest at once.
 //
 // Signals: every ...Changed signal fires only on a real change of its field, once per operation,
 // after the whole operation has updated the state (so tabIDs, activeTabID and the maps agree when
-// a slot runs). editorFocusRequestsChanged fires on every request. Operations given an identifier
+// a slot runs). editorFocusRequested fires on every request. Operations given an identifier
 // that is not a tab, or an index out of range, do nothing and emit nothing.
 //
 // Saving can fail (a full or read-only disk, no descriptors left, a special file in the way):
 // saveFailure then says why, in the system's words, a retry runs every few seconds while unsaved
 // text remains, and closing a tab whose text cannot reach any file leaves the tab open.
-class TabsStore final : public QObject {
+class TabsStore final : public QObject, private NoteSource {
     Q_OBJECT
     Q_PROPERTY(QList<QUuid> tabIDs READ tabIDs NOTIFY tabIDsChanged)
     Q_PROPERTY(QUuid activeTabID READ activeTabID NOTIFY activeTabIDChanged)
@@ -39,8 +36,6 @@ class TabsStore final : public QObject {
     Q_PROPERTY(QMap<QUuid, qint64> colorIndices READ colorIndices NOTIFY colorIndicesChanged)
     Q_PROPERTY(QMap<QUuid, double> textSizes READ textSizes NOTIFY textSizesChanged)
     Q_PROPERTY(QMap<QUuid, qint64> paperIndices READ paperIndices NOTIFY paperIndicesChanged)
-    Q_PROPERTY(
-        qint64 editorFocusRequests READ editorFocusRequests NOTIFY editorFocusRequestsChanged)
     Q_PROPERTY(QString activeText READ activeText WRITE setActiveText)
     Q_PROPERTY(QString saveFailure READ saveFailure NOTIFY saveFailureChanged)
     Q_PROPERTY(QString rescuedFile READ rescuedFile WRITE setRescuedFile NOTIFY rescuedFileChanged)
@@ -49,8 +44,6 @@ public:
     static constexpr double defaultTextSize = 15;
     static constexpr double minimumTextSize = 10;
     static constexpr double maximumTextSize = 28;
-    static constexpr int autosaveDelayMs = 500;
-    static constexpr int saveRetryIntervalMs = 3000;
 
     // Uses TOVANEL_DATA_DIR when set and not empty, else ~/.local/share/Tovanel.
     explicit TabsStore(QObject *parent = nullptr);
@@ -64,8 +57,7 @@ public:
     const QMap<QUuid, qint64> &colorIndices() const { return m_state.colorIndices; }
     const QMap<QUuid, double> &textSizes() const { return m_state.textSizes; }
     const QMap<QUuid, qint64> &paperIndices() const { return m_state.paperIndices; }
-    qint64 editorFocusRequests() const { return m_editorFocusRequests; }
-    QString rootDirectory() const { return m_rootDirectory; }
+    QString rootDirectory() const { return m_writer.rootDirectory(); }
     // Why the last save that still fails failed ("No space left on device"); empty when every
     // note and the manifest are on disk.
     QString saveFailure() const { return m_saveFailure; }
@@ -113,7 +105,7 @@ public:
     double activeTextSize() const;
     std::optional<qint64> activePaperIndex() const;
 
-    // The closed notes of the "trash" folder, read anew on every call (see NoteArchive).
+    // The closed notes of the archive folder, read anew on every call (see NoteArchive).
     QList<ArchivedNote> archivedNotes() const;
     // Erases every archived copy of the note's text.
     void deleteFromArchive(const ArchivedNote &note);
@@ -131,7 +123,7 @@ Q_SIGNALS:
     void colorIndicesChanged();
     void textSizesChanged();
     void paperIndicesChanged();
-    void editorFocusRequestsChanged();
+    void editorFocusRequested();
     // After the signals of the operation whose writes changed it.
     void saveFailureChanged();
     void rescuedFileChanged();
@@ -146,38 +138,19 @@ private:
         ColorIndices = 0x08,
         TextSizes = 0x10,
         PaperIndices = 0x20,
-        EditorFocusRequests = 0x40,
+        EditorFocus = 0x40,
     };
     Q_DECLARE_FLAGS(Changes, Change)
-    // Emits the signals of one completed operation; textOf names the tab whose text changed. Also
-    // brings saveFailure and the retry up to date with the operation's writes.
+    // Emits the signals of one completed operation; textOf names the tab whose text changed.
+    // Also announces a saveFailure changed by the operation's writes.
     void announce(Changes changes, const std::optional<QUuid> &textOf = std::nullopt);
-    [[nodiscard]] bool refreshSaveStatus();
 
-    void scheduleAutosave();
-    [[nodiscard]] bool flushNote(const QUuid &id, AtomicFile::FolderSync folderSync);
-    void persistManifest();
-    // Moves a note file that did not read as text into the trash folder, unchanged, before it is
-    // first replaced; false when it could not be moved and so must not be replaced.
-    [[nodiscard]] bool setAsideUnreadableNote(const QUuid &id);
-    // False when the note's text made it into no archive file, so the tab must stay.
-    [[nodiscard]] bool moveNoteToTrash(const QUuid &id, bool noteFileIsCurrent);
-    // Own: the note's name unless another text holds it (ArchiveTarget); Fresh: a new name.
-    enum class ArchiveName { Own, Fresh };
-    [[nodiscard]] bool writeToTrash(const QUuid &id, const QString &text, ArchiveName name);
-    // Failures are kept under failureKey when given, else under path.
-    [[nodiscard]] bool writeFile(const QString &path, const QByteArray &bytes,
-        AtomicFile::FolderSync folderSync = AtomicFile::FolderSync::Now,
-        const QString &failureKey = {});
+    std::optional<QString> noteText(const QUuid &id) const override;
+    Manifest manifest() const override;
 
     StoreContents m_state;
-    // Ordered, like the maps of m_state: crafted identifiers cost what random ones do.
-    std::set<QUuid> m_dirtyNoteIDs;
-    QTimer m_autosave;
-    QTimer m_retry;
-    QString m_rootDirectory;
-    qint64 m_editorFocusRequests = 0;
-    SaveFailures m_failures;
+    NoteWriter m_writer;
+    // As last announced.
     QString m_saveFailure;
     QString m_rescuedFile;
 };

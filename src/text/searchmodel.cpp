@@ -39,7 +39,6 @@ void SearchModel::open()
 {
     const bool activated = !m_active;
     m_active = true;
-    ++m_focusRequests;
     if (activated) {
         Q_EMIT activeChanged(true);
     }
@@ -109,9 +108,6 @@ bool SearchModel::assignCurrentIndex(qint64 index)
 
 void SearchModel::emitChanges(const Changes &changes)
 {
-    if (changes.jump) {
-        ++m_jumpRequests;
-    }
     if (changes.active) {
         Q_EMIT activeChanged(m_active);
     }

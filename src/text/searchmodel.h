@@ -17,12 +17,12 @@ struct SearchAnchor {
 };
 
 // The state of the find bar for the whole run: whether it is open, the query, the hits in all
-// notes and which of them is current, and two request counters for the views.
+// notes and which of them is current; and two requests to the views, for the find field's focus
+// and for showing the current hit.
 //
-// Assigning a value equal to the one held emits nothing. The counters only grow, by one per
-// request, and emit on every increment: a view reacts to the change, never to the number.
+// Assigning a value equal to the one held emits nothing; a request is emitted every time.
 // Every operation finishes its changes before it emits, so a slot always reads a consistent
-// model; signals come in property order (active, query, matches, currentIndex, counters).
+// model; signals come in property order (active, query, matches, currentIndex, then requests).
 // Invariant: 0 <= currentIndex <= max(matches.size() - 1, 0).
 class SearchModel final : public QObject {
     Q_OBJECT
@@ -31,8 +31,6 @@ class SearchModel final : public QObject {
     Q_PROPERTY(QList<SearchMatch> matches READ matches NOTIFY matchesChanged)
     Q_PROPERTY(
         qint64 currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
-    Q_PROPERTY(qint64 focusRequests READ focusRequests NOTIFY focusRequested)
-    Q_PROPERTY(qint64 jumpRequests READ jumpRequests NOTIFY jumpRequested)
 
 public:
     using QObject::QObject;
@@ -41,8 +39,6 @@ public:
     [[nodiscard]] const QString &query() const { return m_query; }
     [[nodiscard]] const QList<SearchMatch> &matches() const { return m_matches; }
     [[nodiscard]] qint64 currentIndex() const { return m_currentIndex; }
-    [[nodiscard]] qint64 focusRequests() const { return m_focusRequests; }
-    [[nodiscard]] qint64 jumpRequests() const { return m_jumpRequests; }
 
     // The current hit; absent while there are none.
     [[nodiscard]] std::optional<SearchMatch> current() const;
@@ -71,7 +67,9 @@ Q_SIGNALS:
     void queryChanged(const QString &query);
     void matchesChanged();
     void currentIndexChanged(qint64 currentIndex);
+    // The find field should take the keyboard focus.
     void focusRequested();
+    // The editor should show the current hit.
     void jumpRequested();
 
 private:
@@ -93,6 +91,4 @@ private:
     QList<SearchMatch> m_matches;
     QSet<QUuid> m_matchingTabIDs;
     qint64 m_currentIndex = 0;
-    qint64 m_focusRequests = 0;
-    qint64 m_jumpRequests = 0;
 };

@@ -95,7 +95,7 @@ ContentView::ContentView(
     connect(&store, &TabsStore::activeTabIDChanged, this, &ContentView::crossFadePaper);
     connect(&store, &TabsStore::paperIndicesChanged, this, &ContentView::crossFadePaper);
     // A new tab asks for the editor: the archive makes way, or typing would go nowhere.
-    connect(&store, &TabsStore::editorFocusRequestsChanged, this, [this] {
+    connect(&store, &TabsStore::editorFocusRequested, this, [this] {
         m_models.archive.setOpen(false);
         m_editor->setFocus(Qt::OtherFocusReason);
     });

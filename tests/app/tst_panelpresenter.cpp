@@ -154,7 +154,7 @@ void TestPanelPresenter::hotkeyHidesTheActiveDetachedWindowAndBringsItBack()
 
 void TestPanelPresenter::hotkeyOpensThePopoverWithTheEditorFocused()
 {
-    QSignalSpy focusRequests(m_store, &TabsStore::editorFocusRequestsChanged);
+    QSignalSpy focusRequests(m_store, &TabsStore::editorFocusRequested);
     m_presenter->toggleFromHotkey();
     QVERIFY(QTest::qWaitForWindowActive(m_popover.get()));
     QCOMPARE(focusRequests.count(), 1);

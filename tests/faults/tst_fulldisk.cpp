@@ -95,7 +95,7 @@ private Q_SLOTS:
 
         QSignalSpy status(&store, &TabsStore::saveFailureChanged);
         disk.free();
-        QVERIFY(status.wait(TabsStore::saveRetryIntervalMs * 2));
+        QVERIFY(status.wait(NoteWriter::saveRetryIntervalMs * 2));
         QCOMPARE(store.saveFailure(), QString());
         QFile note(DataDirectory::notePath(root, first));
         QVERIFY(note.open(QIODevice::ReadOnly));

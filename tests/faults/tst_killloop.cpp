@@ -27,7 +27,7 @@ QStringList tornFiles(const QString &root)
 {
     QStringList torn;
     for (const QString &folder :
-        { DataDirectory::notesFolder(root), DataDirectory::trashFolder(root) }) {
+        { DataDirectory::notesFolder(root), DataDirectory::archiveFolder(root) }) {
         for (const QString &name : QDir(folder).entryList({ "*.txt" }, QDir::Files)) {
             const std::optional<QString> text = NoteFile::readText(folder + u'/' + name);
             if (!text || (!text->isEmpty() && !FaultText::generationOf(*text))) {
@@ -80,11 +80,11 @@ private Q_SLOTS:
             }
         }
         // The kills landed while the driver was at work, not only during its start.
-        QVERIFY(!QDir(DataDirectory::trashFolder(root)).isEmpty(QDir::Files));
+        QVERIFY(!QDir(DataDirectory::archiveFolder(root)).isEmpty(QDir::Files));
         const TabsStore store(root);
         QCOMPARE(store.saveFailure(), QString());
         for (const QString &folder :
-            { root, DataDirectory::notesFolder(root), DataDirectory::trashFolder(root) }) {
+            { root, DataDirectory::notesFolder(root), DataDirectory::archiveFolder(root) }) {
             const QStringList temporaries
                 = QDir(folder).entryList({ "*.txt.??????", "manifest.json.??????" }, QDir::Files);
             QVERIFY2(temporaries.isEmpty(), qPrintable(temporaries.join(", ")));

@@ -34,7 +34,7 @@ private Q_SLOTS:
         const QString note
             = DataDirectory::notesFolder(root()) + u'/' + NoteFile::fileName(QUuid::createUuid());
         const QStringList stale { DataDirectory::manifestPath(root()) + ".a1B2c3", note + ".Xy7zQ0",
-            DataDirectory::trashFolder(root()) + "/" + QFileInfo(note).fileName() + ".000aaa" };
+            DataDirectory::archiveFolder(root()) + "/" + QFileInfo(note).fileName() + ".000aaa" };
         const QStringList kept { note + ".notours", root() + "/mine.txt.a1B2c3",
             DataDirectory::notesFolder(root()) + "/draft.json.abcdef" };
         for (const QString &path : stale + kept) {
@@ -66,14 +66,14 @@ private Q_SLOTS:
         const Manifest manifest = manifestWithColors({ 0, 1 });
         writeManifest(root(), manifest);
         const QUuid id = manifest.tabs.first().id;
-        writeBytes(DataDirectory::trashPath(root(), id), "archived before the kill");
+        writeBytes(DataDirectory::archivePath(root(), id), "archived before the kill");
 
         TabsStore store(root());
         QCOMPARE(store.text(id), QString());
         store.setActiveText(QStringLiteral("typed after the restart"));
         store.close(id);
 
-        QCOMPARE(readBytes(DataDirectory::trashPath(root(), id)), "archived before the kill");
+        QCOMPARE(readBytes(DataDirectory::archivePath(root(), id)), "archived before the kill");
         QStringList texts;
         for (const ArchivedNote &note : store.archivedNotes()) {
             texts.append(note.text);

@@ -62,7 +62,7 @@ private Q_SLOTS:
             QVERIFY(!QFile::exists(path));
         }
         // No edit, no flush from outside: the retry writes the note once the disk takes it.
-        QVERIFY(status.wait(TabsStore::saveRetryIntervalMs * 2));
+        QVERIFY(status.wait(NoteWriter::saveRetryIntervalMs * 2));
         QCOMPARE(store.saveFailure(), QString());
         QCOMPARE(readBytes(path), big.toUtf8());
         QVERIFY(store.unsavedTabIDs().isEmpty());
@@ -121,10 +121,10 @@ private Q_SLOTS:
 
         store.close(id);
         QCOMPARE(store.saveFailure(), QString());
-        const QStringList archived = filesIn(DataDirectory::trashFolder(root()));
+        const QStringList archived = filesIn(DataDirectory::archiveFolder(root()));
         QCOMPARE(archived.size(), 1);
-        QCOMPARE(
-            readBytes(DataDirectory::trashFolder(root()) + u'/' + archived.first()), text.toUtf8());
+        QCOMPARE(readBytes(DataDirectory::archiveFolder(root()) + u'/' + archived.first()),
+            text.toUtf8());
         QCOMPARE(store.tabIDs().size(), tabCount == 1 ? 1 : tabCount - 1);
     }
 
@@ -143,7 +143,7 @@ private Q_SLOTS:
             store.close(id);
         }
         QCOMPARE(store.tabIDs().size(), 1);
-        QCOMPARE(readBytes(DataDirectory::trashPath(root(), id)), text);
+        QCOMPARE(readBytes(DataDirectory::archivePath(root(), id)), text);
         QCOMPARE(store.saveFailure(), QString());
     }
 

@@ -55,7 +55,7 @@ private Q_SLOTS:
 private:
     QString root() const { return m_dir->path(); }
     QString noteFile(const QUuid &id) const { return DataDirectory::notePath(root(), id); }
-    QString trashFolder() const { return DataDirectory::trashFolder(root()); }
+    QString trashFolder() const { return DataDirectory::archiveFolder(root()); }
     // Removes the manifest so a test can see whether an operation writes it.
     void forgetManifest() const { QFile::remove(DataDirectory::manifestPath(root())); }
     bool manifestWritten() const { return QFile::exists(DataDirectory::manifestPath(root())); }
@@ -118,7 +118,7 @@ void TestTabsStore::newTabIsActiveFocusedAndListed()
 {
     TabsStore store(root());
     QSignalSpy tabs(&store, &TabsStore::tabIDsChanged);
-    QSignalSpy focus(&store, &TabsStore::editorFocusRequestsChanged);
+    QSignalSpy focus(&store, &TabsStore::editorFocusRequested);
     QSignalSpy flushed(&store, &TabsStore::flushed);
     forgetManifest();
 
@@ -126,7 +126,6 @@ void TestTabsStore::newTabIsActiveFocusedAndListed()
     const QUuid id = store.tabIDs().last();
     QCOMPARE(store.tabIDs().size(), 9);
     QCOMPARE(store.activeTabID(), id);
-    QCOMPARE(store.editorFocusRequests(), 1);
     QCOMPARE(tabs.count(), 1);
     QCOMPARE(focus.count(), 1);
     QVERIFY(!store.textSizes().contains(id));
@@ -201,7 +200,7 @@ void TestTabsStore::closeArchivesTextOrDeletesBlankNote()
     store.setActiveText(QStringLiteral("was here"));
     store.flush();
     store.setActiveText(QStringLiteral("  \n\t\n "));
-    const QString staleTrash = DataDirectory::trashPath(root(), kept);
+    const QString staleTrash = DataDirectory::archivePath(root(), kept);
     writeBytes(staleTrash, "older copy");
 
     // An archive file of the same name is never replaced by a different text.
@@ -356,11 +355,16 @@ void TestTabsStore::replacingPartOfTheActiveText_data()
     QTest::addColumn<QString>("replacement");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("notices");
-    QTest::newRow("insert") << qsizetype(3) << qsizetype(0) << "," << "one, two" << 1;
-    QTest::newRow("replace") << qsizetype(4) << qsizetype(3) << "2" << "one 2" << 1;
-    QTest::newRow("the same again") << qsizetype(0) << qsizetype(3) << "one" << "one two" << 0;
-    QTest::newRow("past the end") << qsizetype(5) << qsizetype(3) << "x" << "one two" << 0;
-    QTest::newRow("before the start") << qsizetype(-1) << qsizetype(1) << "x" << "one two" << 0;
+    QTest::newRow("insert") << qsizetype(3) << qsizetype(0) << ","
+                            << "one, two" << 1;
+    QTest::newRow("replace") << qsizetype(4) << qsizetype(3) << "2"
+                             << "one 2" << 1;
+    QTest::newRow("the same again") << qsizetype(0) << qsizetype(3) << "one"
+                                    << "one two" << 0;
+    QTest::newRow("past the end") << qsizetype(5) << qsizetype(3) << "x"
+                                  << "one two" << 0;
+    QTest::newRow("before the start") << qsizetype(-1) << qsizetype(1) << "x"
+                                      << "one two" << 0;
 }
 
 void TestTabsStore::replacingPartOfTheActiveText()
@@ -475,11 +479,10 @@ void TestTabsStore::titleAndContent()
 void TestTabsStore::editorFocusRequestsAlwaysNotify()
 {
     TabsStore store(root());
-    QSignalSpy focus(&store, &TabsStore::editorFocusRequestsChanged);
+    QSignalSpy focus(&store, &TabsStore::editorFocusRequested);
     store.requestEditorFocus();
     store.requestEditorFocus();
     QCOMPARE(focus.count(), 2);
-    QCOMPARE(store.editorFocusRequests(), 2);
 }
 
 void TestTabsStore::autosaveIsTrailingDebounce()
@@ -563,7 +566,7 @@ void TestTabsStore::readOnlyNotesFolderKeepsTextsInMemory()
     // Closing the tab still archives its latest text.
     store.select(second);
     store.close(first);
-    QCOMPARE(readBytes(DataDirectory::trashPath(root(), first)), QByteArray("in memory"));
+    QCOMPARE(readBytes(DataDirectory::archivePath(root(), first)), QByteArray("in memory"));
 }
 
 void TestTabsStore::failedNoteWriteStaysDirtyAndIsReportedOnce()

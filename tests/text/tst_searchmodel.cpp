@@ -32,7 +32,7 @@ class TestSearchModel : public QObject {
 private Q_SLOTS:
     void startsInactiveAndEmpty();
     void openAlwaysRequestsFocus();
-    void closeClearsEverythingButCounters();
+    void closeClearsEverythingAndRequestsNothing();
     void equalAssignmentsStaySilent();
     void setMatchesChoosesCurrent_data();
     void setMatchesChoosesCurrent();
@@ -52,8 +52,6 @@ void TestSearchModel::startsInactiveAndEmpty()
     QVERIFY(model.query().isEmpty());
     QVERIFY(model.matches().isEmpty());
     QCOMPARE(model.currentIndex(), 0);
-    QCOMPARE(model.focusRequests(), 0);
-    QCOMPARE(model.jumpRequests(), 0);
     QVERIFY(!model.current());
     QVERIFY(model.matchingTabIDs().isEmpty());
 }
@@ -66,12 +64,11 @@ void TestSearchModel::openAlwaysRequestsFocus()
     model.open();
     model.open();
     QVERIFY(model.isActive());
-    QCOMPARE(model.focusRequests(), 2);
     QCOMPARE(focus.count(), 2);
     QCOMPARE(active.count(), 1);
 }
 
-void TestSearchModel::closeClearsEverythingButCounters()
+void TestSearchModel::closeClearsEverythingAndRequestsNothing()
 {
     SearchModel model;
     model.open();
@@ -89,8 +86,6 @@ void TestSearchModel::closeClearsEverythingButCounters()
     QVERIFY(model.query().isEmpty());
     QVERIFY(model.matches().isEmpty());
     QCOMPARE(model.currentIndex(), 0);
-    QCOMPARE(model.focusRequests(), 1);
-    QCOMPARE(model.jumpRequests(), 1);
     QCOMPARE(query.count(), 1);
     QCOMPARE(matches.count(), 1);
     QCOMPARE(index.count(), 1);
@@ -152,10 +147,11 @@ void TestSearchModel::setMatchesChoosesCurrent()
     model.setMatches(hits(6), std::nullopt, false);
     model.setCurrentIndex(before);
     QCOMPARE(model.currentIndex(), before);
+    QSignalSpy jump(&model, &SearchModel::jumpRequested);
     model.setMatches(matches, anchor, false);
     QCOMPARE(model.matches(), matches);
     QCOMPARE(model.currentIndex(), expected);
-    QCOMPARE(model.jumpRequests(), 0);
+    QCOMPARE(jump.count(), 0);
 }
 
 void TestSearchModel::jumpOnlyWithHits_data()
@@ -176,11 +172,10 @@ void TestSearchModel::jumpOnlyWithHits()
     SearchModel model;
     QSignalSpy spy(&model, &SearchModel::jumpRequested);
     model.setMatches(matches, std::nullopt, jump);
-    QCOMPARE(model.jumpRequests(), jumps);
     QCOMPARE(spy.count(), jumps);
     // The same list again still asks again: the request is the point, not a change.
     model.setMatches(matches, std::nullopt, jump);
-    QCOMPARE(model.jumpRequests(), 2 * jumps);
+    QCOMPARE(spy.count(), 2 * jumps);
 }
 
 void TestSearchModel::advanceWrapsAround_data()
@@ -213,7 +208,6 @@ void TestSearchModel::advanceWrapsAround()
     QSignalSpy jump(&model, &SearchModel::jumpRequested);
     model.advance(by);
     QCOMPARE(model.currentIndex(), expected);
-    QCOMPARE(model.jumpRequests(), 1);
     QCOMPARE(jump.count(), 1);
 }
 
@@ -225,7 +219,6 @@ void TestSearchModel::advanceWithoutHitsDoesNothing()
     model.advance(1);
     model.advance(-1);
     QCOMPARE(model.currentIndex(), 0);
-    QCOMPARE(model.jumpRequests(), 0);
     QCOMPARE(index.count() + jump.count(), 0);
 }
 
@@ -248,18 +241,15 @@ void TestSearchModel::slotsSeeFinishedChanges()
     QStringList seen;
     const auto record = [&](const char *signal) {
         const auto current = model.current();
-        seen.append(u"%1 %2/%3 jumps=%4"_qs.arg(QLatin1StringView(signal))
+        seen.append(u"%1 %2/%3"_qs.arg(QLatin1StringView(signal))
                         .arg(current ? current->location : -1)
-                        .arg(model.matches().size())
-                        .arg(model.jumpRequests()));
+                        .arg(model.matches().size()));
     };
     connect(&model, &SearchModel::matchesChanged, this, [&] { record("matches"); });
     connect(&model, &SearchModel::currentIndexChanged, this, [&] { record("index"); });
     connect(&model, &SearchModel::jumpRequested, this, [&] { record("jump"); });
     model.setMatches(hits(2), std::nullopt, true);
-    QCOMPARE(seen,
-        (QStringList {
-            u"matches 10/2 jumps=1"_qs, u"index 10/2 jumps=1"_qs, u"jump 10/2 jumps=1"_qs }));
+    QCOMPARE(seen, (QStringList { u"matches 10/2"_qs, u"index 10/2"_qs, u"jump 10/2"_qs }));
 }
 
 QTEST_GUILESS_MAIN(TestSearchModel)

@@ -60,7 +60,7 @@ QString TestArchiveView::archive(const QByteArray &text, int minutesAgo, const Q
         ? QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".txt")
         : name;
     const QString path
-        = QDir(DataDirectory::trashFolder(m_models->store.rootDirectory())).filePath(fileName);
+        = QDir(DataDirectory::archiveFolder(m_models->store.rootDirectory())).filePath(fileName);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
         qFatal("cannot write %s", qPrintable(path));
@@ -256,7 +256,7 @@ void TestArchiveView::aLargeOddArchiveListsWhatTheStoreLists()
     }
     archive(QByteArray(), 1);
     archive("not \xff\xfe utf-8 at all", 1);
-    const QString folder = DataDirectory::trashFolder(m_models->store.rootDirectory());
+    const QString folder = DataDirectory::archiveFolder(m_models->store.rootDirectory());
     const QString fifo
         = QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".txt");
     QCOMPARE(mkfifo(QFile::encodeName(QDir(folder).filePath(fifo)).constData(), 0600), 0);

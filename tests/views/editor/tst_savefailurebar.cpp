@@ -26,8 +26,7 @@ private Q_SLOTS:
         QTest::newRow("failing") << "No space left on device" << QString() << std::optional(full);
         QTest::newRow("a rescue copy waits")
             << QString() << path
-            << std::optional(
-                   SaveStatusNotice { "Unsaved notes were kept in " + path, true });
+            << std::optional(SaveStatusNotice { "Unsaved notes were kept in " + path, true });
         QTest::newRow("failing now comes first")
             << "No space left on device" << path << std::optional(full);
     }
@@ -61,7 +60,7 @@ private Q_SLOTS:
         QVERIFY(bar->isVisible());
         QCOMPARE(bar->text(), saveFailureMessage(store.saveFailure()));
         QVERIFY(!bar->findChild<QToolButton *>()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), TabsStore::saveRetryIntervalMs * 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), NoteWriter::saveRetryIntervalMs * 2);
     }
 
     void rescueNoticeCanBeDismissed()

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "store/archivednote.h"
+#include "store/atomicfile.h"
+#include "store/manifest.h"
+#include "store/savefailures.h"
+#include "store/storecontents.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUuid>
+
+#include <optional>
+#include <set>
+
+// What the writer reads from the model at the moment it writes, so an edit costs no copy of the
+// note: the open notes' texts and the manifest that lists them.
+class NoteSource {
+public:
+    // The text of the open tab id; nothing when no tab has that identifier (any more).
+    [[nodiscard]] virtual std::optional<QString> noteText(const QUuid &id) const = 0;
+    // The open tabs as the manifest lists them now.
+    [[nodiscard]] virtual Manifest manifest() const = 0;
+
+protected:
+    ~NoteSource() = default;
+};
+
+// The data directory on disk: after it has loaded it, the only code that changes the note files,
+// the manifest and the archive folder. The model tells it which notes changed and when the
+// manifest must be written; it reads what to write from the source. Main thread only.
+//
+// A changed note reaches the disk autosaveDelayMs after its last change (or at flush()); the
+// manifest is written at once. A note that could not be written stays dirty; while anything a
+// flush would write again fails, a flush runs every saveRetryIntervalMs. saveFailure() is
+// always up to date with the writes made so far; the writer announces nothing but flushed.
+class NoteWriter final : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int autosaveDelayMs = 500;
+    static constexpr int saveRetryIntervalMs = 3000;
+
+    // The source must outlive the writer.
+    NoteWriter(const QString &root, const NoteSource &source, QObject *parent = nullptr);
+
+    const QString &rootDirectory() const { return m_root; }
+
+    // Makes the folders, removes the temporary copies an interrupted write left behind and reads
+    // the directory (NoteLoader); a manifest that is missing, damaged or in the older layout is
+    // written anew from what was read. Called once, before anything else.
+    [[nodiscard]] StoreContents load();
+
+    // The note's text changed (or must be written anyway): it is written after the delay.
+    void noteChanged(const QUuid &id);
+    // Writes the manifest now.
+    void writeManifest();
+    // Writes every dirty note and the manifest now and cancels a pending autosave; emits flushed.
+    void flush();
+    // Writes what a pending autosave would have written, if one is pending.
+    void flushPending();
+
+    // For a tab that stays open and keeps its identifier: copies its text into the archive under
+    // a fresh name that a later close cannot replace. False when no file holds the text.
+    [[nodiscard]] bool archiveCopy(const QUuid &id, const QString &text);
+    // For a tab about to close: its latest text goes into the archive (a blank note leaves no
+    // file) and its note file goes away; afterwards the writer forgets the note. False when the
+    // text made it into no file, so the tab must stay open.
+    [[nodiscard]] bool archiveNote(const QUuid &id);
+
+    // The closed notes of the archive folder, read anew on every call (see NoteArchive).
+    [[nodiscard]] QList<ArchivedNote> archivedNotes() const;
+    // Erases every archived copy of the note's text.
+    void deleteFromArchive(const ArchivedNote &note);
+
+    // Why the newest write that still fails failed, in the system's words; empty when every note
+    // and the manifest are on disk.
+    [[nodiscard]] QString saveFailure() const { return m_failures.latestReason(); }
+    // Whether the note's text is on disk: written since its last change, and, when it has
+    // content, listed by a manifest that was written too.
+    [[nodiscard]] bool isOnDisk(const QUuid &id, bool hasContent) const;
+
+Q_SIGNALS:
+    // A flush has written (or tried to write) the dirty notes and the manifest.
+    void flushed();
+
+private:
+    // Runs the retry while there is something a flush would write again: a note or the manifest.
+    void updateRetry();
+    [[nodiscard]] bool flushNote(const QUuid &id, AtomicFile::FolderSync folderSync);
+    // Moves a note file that did not read as text into the archive folder, unchanged, before it
+    // is first replaced; false when it could not be moved and so must not be replaced.
+    [[nodiscard]] bool setAsideUnreadableNote(const QUuid &id);
+    // False when the note's text made it into no archive file, so the tab must stay.
+    [[nodiscard]] bool moveToArchive(const QUuid &id, bool noteFileIsCurrent);
+    // Own: the note's name unless another text holds it (ArchiveTarget); Fresh: a new name.
+    enum class ArchiveName { Own, Fresh };
+    [[nodiscard]] bool writeToArchive(const QUuid &id, const QString &text, ArchiveName name);
+    // Failures are kept under failureKey when given, else under path.
+    [[nodiscard]] bool writeFile(const QString &path, const QByteArray &bytes,
+        AtomicFile::FolderSync folderSync = AtomicFile::FolderSync::Now,
+        const QString &failureKey = {});
+
+    const QString m_root;
+    const NoteSource &m_source;
+    // Ordered, like the model's maps: crafted identifiers cost what random ones do.
+    std::set<QUuid> m_dirtyNoteIDs;
+    // Open notes whose file exists but did not read as text: someone's data, set aside before
+    // anything replaces or removes it.
+    std::set<QUuid> m_unreadableNotes;
+    QTimer m_autosave;
+    QTimer m_retry;
+    SaveFailures m_failures;
+};
