@@ -83,7 +83,7 @@ void NoteWriter::flush()
 
 void NoteWriter::flushPending()
 {
-    if (m_autosave.isActive()) {
+    if (hasPendingAutosave()) {
         flush();
     }
 }

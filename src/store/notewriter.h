@@ -59,6 +59,8 @@ public:
     void writeManifest();
     // Writes every dirty note and the manifest now and cancels a pending autosave; emits flushed.
     void flush();
+    // Whether an autosave is waiting for its delay to pass.
+    [[nodiscard]] bool hasPendingAutosave() const { return m_autosave.isActive(); }
     // Writes what a pending autosave would have written, if one is pending.
     void flushPending();
 

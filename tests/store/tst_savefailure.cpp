@@ -147,6 +147,24 @@ private Q_SLOTS:
         QCOMPARE(store.saveFailure(), QString());
     }
 
+    // A first start writes its manifest while loading: a failure there is shown and retried
+    // from the start, before any edit.
+    void startThatCannotWriteItsManifestSaysSo()
+    {
+        std::optional<TabsStore> store;
+        {
+            FileSizeLimit fullDisk(16);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not save .*manifest"));
+            store.emplace(root());
+        }
+        QCOMPARE(store->saveFailure(), systemWords(EFBIG));
+        QVERIFY(!QFile::exists(DataDirectory::manifestPath(root())));
+        QSignalSpy status(&*store, &TabsStore::saveFailureChanged);
+        QVERIFY(status.wait(NoteWriter::saveRetryIntervalMs * 2));
+        QCOMPARE(store->saveFailure(), QString());
+        QCOMPARE(readManifest(root()).value("tabs").toArray().size(), 8);
+    }
+
 private:
     QString root() const { return m_dir->path(); }
 

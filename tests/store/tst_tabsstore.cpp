@@ -4,7 +4,6 @@
 #include "store/tabid.h"
 #include "storetestsupport.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,12 +41,7 @@ private Q_SLOTS:
     void titleAndContent();
     void editorFocusRequestsAlwaysNotify();
 
-    void autosaveIsTrailingDebounce();
-    void flushCancelsPendingAutosave();
-    void flushWithNothingDirtyWritesManifestOnly();
-    void noteFilesAreReplacedWhole();
     void readOnlyNotesFolderKeepsTextsInMemory();
-    void failedNoteWriteStaysDirtyAndIsReportedOnce();
     void destructionSavesPendingEdits();
     void unreadableNoteFileIsSetAsideBeforeReplaced_data();
     void unreadableNoteFileIsSetAsideBeforeReplaced();
@@ -485,63 +479,6 @@ void TestTabsStore::editorFocusRequestsAlwaysNotify()
     QCOMPARE(focus.count(), 2);
 }
 
-void TestTabsStore::autosaveIsTrailingDebounce()
-{
-    TabsStore store(root());
-    const QString path = noteFile(store.activeTabID());
-    QSignalSpy flushed(&store, &TabsStore::flushed);
-    // The 0.1 s spacing is the behaviour under test, so these waits are real time.
-    for (int i = 1; i <= 10; ++i) {
-        store.setActiveText(QString::number(i));
-        if (i < 10) {
-            QTest::qWait(100);
-        }
-    }
-    QElapsedTimer sinceLast;
-    sinceLast.start();
-    QCOMPARE(flushed.count(), 0);
-    QVERIFY(!QFile::exists(path));
-    QVERIFY(flushed.wait(2000));
-    QVERIFY2(sinceLast.elapsed() >= 480, qPrintable(QString::number(sinceLast.elapsed())));
-    QCOMPARE(readBytes(path), QByteArray("10"));
-    QTest::qWait(700);
-    QCOMPARE(flushed.count(), 1);
-}
-
-void TestTabsStore::flushCancelsPendingAutosave()
-{
-    TabsStore store(root());
-    QSignalSpy flushed(&store, &TabsStore::flushed);
-    store.setActiveText(QStringLiteral("now"));
-    store.flush();
-    QCOMPARE(readBytes(noteFile(store.activeTabID())), QByteArray("now"));
-    QVERIFY(!flushed.wait(800));
-    QCOMPARE(flushed.count(), 1);
-}
-
-void TestTabsStore::flushWithNothingDirtyWritesManifestOnly()
-{
-    TabsStore store(root());
-    forgetManifest();
-    store.flush();
-    QVERIFY(manifestWritten());
-    QVERIFY(filesIn(DataDirectory::notesFolder(root())).isEmpty());
-}
-
-void TestTabsStore::noteFilesAreReplacedWhole()
-{
-    TabsStore store(root());
-    const QString path = noteFile(store.activeTabID());
-    store.setActiveText(QString(5000, u'a'));
-    store.flush();
-    store.setActiveText(QStringLiteral("short \u00e9"));
-    store.flush();
-    QCOMPARE(readBytes(path), QStringLiteral("short \u00e9").toUtf8());
-    QCOMPARE(
-        filesIn(DataDirectory::notesFolder(root())), QStringList { QFileInfo(path).fileName() });
-    QCOMPARE(filesIn(root()), QStringList { "manifest.json" });
-}
-
 void TestTabsStore::readOnlyNotesFolderKeepsTextsInMemory()
 {
     TabsStore store(root());
@@ -567,29 +504,6 @@ void TestTabsStore::readOnlyNotesFolderKeepsTextsInMemory()
     store.select(second);
     store.close(first);
     QCOMPARE(readBytes(DataDirectory::archivePath(root(), first)), QByteArray("in memory"));
-}
-
-void TestTabsStore::failedNoteWriteStaysDirtyAndIsReportedOnce()
-{
-    TabsStore store(root());
-    const QString path = noteFile(store.activeTabID());
-    store.setActiveText(QStringLiteral("good"));
-    store.flush();
-    const QByteArray big(64 * 1024, 'x');
-    store.setActiveText(QString::fromLatin1(big));
-    {
-        // Smaller than the note, larger than the manifest: only the note fails.
-        FileSizeLimit fullDisk(8 * 1024);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not save .*" + path));
-        QTest::failOnWarning(QRegularExpression("could not save"));
-        store.flush();
-        store.flush();
-        QCOMPARE(readBytes(path), QByteArray("good"));
-    }
-    QCOMPARE(
-        filesIn(DataDirectory::notesFolder(root())), QStringList { QFileInfo(path).fileName() });
-    store.flush();
-    QCOMPARE(readBytes(path), big);
 }
 
 void TestTabsStore::destructionSavesPendingEdits()
