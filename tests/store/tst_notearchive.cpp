@@ -26,7 +26,7 @@ private Q_SLOTS:
     void eraseInMissingFolderDoesNothing();
 
 private:
-    QString trashPath(const QString &name = {}) const;
+    QString archivePath(const QString &name = {}) const;
     void write(const QString &path, const QByteArray &bytes, const QDateTime &modified = {});
     QList<QUuid> listedIDs() const;
 
@@ -56,7 +56,7 @@ void TestNoteArchive::init()
 
 void TestNoteArchive::cleanup() { m_root.reset(); }
 
-QString TestNoteArchive::trashPath(const QString &name) const
+QString TestNoteArchive::archivePath(const QString &name) const
 {
     return m_root->filePath(u"trash/"_qs + name);
 }
@@ -76,7 +76,7 @@ void TestNoteArchive::write(const QString &path, const QByteArray &bytes, const 
 QList<QUuid> TestNoteArchive::listedIDs() const
 {
     QList<QUuid> ids;
-    for (const ArchivedNote &note : NoteArchive::archivedNotes(trashPath())) {
+    for (const ArchivedNote &note : NoteArchive::archivedNotes(archivePath())) {
         ids.append(note.id);
     }
     return ids;
@@ -120,8 +120,8 @@ void TestNoteArchive::whichFilesAreListed()
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QFETCH(bool, listed);
-    write(trashPath(name), content, epoch);
-    const QList<ArchivedNote> notes = NoteArchive::archivedNotes(trashPath());
+    write(archivePath(name), content, epoch);
+    const QList<ArchivedNote> notes = NoteArchive::archivedNotes(archivePath());
     QCOMPARE(notes.size(), listed ? 1 : 0);
     if (listed) {
         QCOMPARE(notes[0].id, QUuid::fromString(firstID));
@@ -145,7 +145,7 @@ void TestNoteArchive::entriesThatAreNoReadableFiles_data()
 void TestNoteArchive::entriesThatAreNoReadableFiles()
 {
     QFETCH(QString, kind);
-    const QString odd = trashPath(firstID + u".txt"_qs);
+    const QString odd = archivePath(firstID + u".txt"_qs);
     if (kind == u"folder") {
         QVERIFY(QDir().mkpath(odd));
         write(odd + u"/"_qs + secondID + u".txt"_qs, milk);
@@ -165,7 +165,7 @@ void TestNoteArchive::entriesThatAreNoReadableFiles()
         write(odd, milk);
         QVERIFY(QFile::setPermissions(odd, {}));
     }
-    write(trashPath(secondID + u".txt"_qs), "bake rye bread");
+    write(archivePath(secondID + u".txt"_qs), "bake rye bread");
     QCOMPARE(listedIDs(), QList<QUuid> { QUuid::fromString(secondID) });
 }
 
@@ -173,8 +173,8 @@ void TestNoteArchive::linkToFileIsRead()
 {
     const QString outside = m_root->filePath(u"outside.txt"_qs);
     write(outside, milk, epoch);
-    QVERIFY(QFile::link(outside, trashPath(firstID + u".txt"_qs)));
-    const QList<ArchivedNote> notes = NoteArchive::archivedNotes(trashPath());
+    QVERIFY(QFile::link(outside, archivePath(firstID + u".txt"_qs)));
+    const QList<ArchivedNote> notes = NoteArchive::archivedNotes(archivePath());
     QCOMPARE(notes.size(), 1);
     QCOMPARE(notes[0].text, QString::fromUtf8(milk));
     QCOMPARE(notes[0].closed, epoch);
@@ -182,12 +182,12 @@ void TestNoteArchive::linkToFileIsRead()
 
 void TestNoteArchive::newestFirstByModificationTime()
 {
-    write(trashPath(uuidName(1)), "oldest of all notes", epoch.addSecs(-300));
-    write(trashPath(uuidName(2)), "newest of all notes", epoch);
-    write(trashPath(uuidName(4)), "second tie in order", epoch.addSecs(-100));
-    write(trashPath(uuidName(3)), "first tie in order", epoch.addSecs(-100));
-    write(trashPath(uuidName(5)), "older copy of notes", epoch.addSecs(-400));
-    write(trashPath(uuidName(6)), "\n older copy of notes \n", epoch.addSecs(-200));
+    write(archivePath(uuidName(1)), "oldest of all notes", epoch.addSecs(-300));
+    write(archivePath(uuidName(2)), "newest of all notes", epoch);
+    write(archivePath(uuidName(4)), "second tie in order", epoch.addSecs(-100));
+    write(archivePath(uuidName(3)), "first tie in order", epoch.addSecs(-100));
+    write(archivePath(uuidName(5)), "older copy of notes", epoch.addSecs(-400));
+    write(archivePath(uuidName(6)), "\n older copy of notes \n", epoch.addSecs(-200));
     QList<QUuid> expected;
     for (int n : { 2, 3, 4, 6, 1 }) {
         expected.append(QUuid::fromString(QStringView(uuidName(n)).chopped(4)));
@@ -218,7 +218,7 @@ void TestNoteArchive::thousandsOfFiles()
         const QByteArray text = tooShort ? QByteArray("short")
             : copy                       ? "note number " + QByteArray::number(n - 1)
                                          : "note number " + QByteArray::number(n);
-        write(trashPath(name), text, epoch.addSecs(-n));
+        write(archivePath(name), text, epoch.addSecs(-n));
         const bool olderCopyOfListed = copy && (n - 1) % 7 != 6 && (n - 1) % 5 != 4;
         if (!tooShort && n % 7 != 6 && !olderCopyOfListed) {
             expected.append(QUuid::fromString(QStringView(name).chopped(4)));
@@ -230,36 +230,36 @@ void TestNoteArchive::thousandsOfFiles()
 void TestNoteArchive::eraseRemovesEveryCopyInTrashOnly()
 {
     QVERIFY(QDir(m_root->path()).mkpath(u"notes"_qs));
-    QVERIFY(QDir().mkpath(trashPath(u"sub"_qs)));
+    QVERIFY(QDir().mkpath(archivePath(u"sub"_qs)));
     const QString outside = m_root->filePath(u"notes/"_qs + firstID + u".txt"_qs);
     const QStringList erased { firstID + u".txt"_qs, secondID + u".txt"_qs, u"copy.txt"_qs,
         uuidName(1), u"link.txt"_qs };
     const QStringList kept { firstID + u".TXT"_qs, uuidName(2), uuidName(3), u".hidden.txt"_qs,
         u"sub/"_qs + uuidName(4), u"copy.md"_qs };
-    write(trashPath(firstID + u".txt"_qs), "caf\xc3\xa9 au lait", epoch);
-    write(trashPath(secondID + u".txt"_qs), "\n\n  caf\xc3\xa9 au lait\n", epoch.addSecs(-10));
-    write(trashPath(u"copy.txt"_qs), "caf\xc3\xa9 au lait");
-    write(trashPath(uuidName(1)), "cafe\xcc\x81 au lait", epoch.addSecs(-20));
+    write(archivePath(firstID + u".txt"_qs), "caf\xc3\xa9 au lait", epoch);
+    write(archivePath(secondID + u".txt"_qs), "\n\n  caf\xc3\xa9 au lait\n", epoch.addSecs(-10));
+    write(archivePath(u"copy.txt"_qs), "caf\xc3\xa9 au lait");
+    write(archivePath(uuidName(1)), "cafe\xcc\x81 au lait", epoch.addSecs(-20));
     write(outside, "caf\xc3\xa9 au lait");
-    QVERIFY(QFile::link(outside, trashPath(u"link.txt"_qs)));
-    write(trashPath(firstID + u".TXT"_qs), "caf\xc3\xa9 au lait");
-    write(trashPath(uuidName(2)), "caf\xc3\xa9 au lait \xff");
-    write(trashPath(uuidName(3)), "caf\xc3\xa9 au laits", epoch.addSecs(-30));
-    write(trashPath(u".hidden.txt"_qs), "caf\xc3\xa9 au lait");
-    write(trashPath(u"sub/"_qs + uuidName(4)), "caf\xc3\xa9 au lait");
-    write(trashPath(u"copy.md"_qs), "caf\xc3\xa9 au lait");
+    QVERIFY(QFile::link(outside, archivePath(u"link.txt"_qs)));
+    write(archivePath(firstID + u".TXT"_qs), "caf\xc3\xa9 au lait");
+    write(archivePath(uuidName(2)), "caf\xc3\xa9 au lait \xff");
+    write(archivePath(uuidName(3)), "caf\xc3\xa9 au laits", epoch.addSecs(-30));
+    write(archivePath(u".hidden.txt"_qs), "caf\xc3\xa9 au lait");
+    write(archivePath(u"sub/"_qs + uuidName(4)), "caf\xc3\xa9 au lait");
+    write(archivePath(u"copy.md"_qs), "caf\xc3\xa9 au lait");
 
-    const QList<ArchivedNote> before = NoteArchive::archivedNotes(trashPath());
+    const QList<ArchivedNote> before = NoteArchive::archivedNotes(archivePath());
     QCOMPARE(before.size(), 2);
     QCOMPARE(before[0].id, QUuid::fromString(firstID));
-    NoteArchive::deleteFromArchive(trashPath(), before[0]);
+    NoteArchive::deleteFromArchive(archivePath(), before[0]);
 
     for (const QString &name : erased) {
-        QVERIFY2(!QFileInfo(trashPath(name)).isSymLink(), qPrintable(name));
-        QVERIFY2(!QFileInfo::exists(trashPath(name)), qPrintable(name));
+        QVERIFY2(!QFileInfo(archivePath(name)).isSymLink(), qPrintable(name));
+        QVERIFY2(!QFileInfo::exists(archivePath(name)), qPrintable(name));
     }
     for (const QString &name : kept) {
-        QVERIFY2(QFileInfo::exists(trashPath(name)), qPrintable(name));
+        QVERIFY2(QFileInfo::exists(archivePath(name)), qPrintable(name));
     }
     QVERIFY(QFileInfo::exists(outside));
     QCOMPARE(listedIDs(), QList<QUuid> { QUuid::fromString(QStringView(uuidName(3)).chopped(4)) });

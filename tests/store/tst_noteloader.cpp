@@ -245,7 +245,7 @@ void TestNoteLoader::unlistedNotesJoinAtTheEnd()
     writeNote(noteFile(orphans.at(2)), " \t\n", 5);
     // Closed elsewhere: already in the archive with this very text.
     writeNote(noteFile(orphans.at(3)), "archived", 5);
-    writeNote(DataDirectory::trashPath(root(), orphans.at(3)), "archived", 5);
+    writeNote(DataDirectory::archivePath(root(), orphans.at(3)), "archived", 5);
 
     TabsStore store(root());
     const QList<QUuid> expected { manifest.tabs.at(0).id, manifest.tabs.at(1).id, orphans.at(1),

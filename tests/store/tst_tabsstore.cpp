@@ -49,7 +49,7 @@ private Q_SLOTS:
 private:
     QString root() const { return m_dir->path(); }
     QString noteFile(const QUuid &id) const { return DataDirectory::notePath(root(), id); }
-    QString trashFolder() const { return DataDirectory::archiveFolder(root()); }
+    QString archiveFolder() const { return DataDirectory::archiveFolder(root()); }
     // Removes the manifest so a test can see whether an operation writes it.
     void forgetManifest() const { QFile::remove(DataDirectory::manifestPath(root())); }
     bool manifestWritten() const { return QFile::exists(DataDirectory::manifestPath(root())); }
@@ -79,7 +79,7 @@ void TestTabsStore::firstRunGivesEightColouredTabs()
         QCOMPARE(record.value("color").toInt(), i);
     }
     QVERIFY(filesIn(DataDirectory::notesFolder(root())).isEmpty());
-    QVERIFY(QFileInfo(trashFolder()).isDir());
+    QVERIFY(QFileInfo(archiveFolder()).isDir());
 }
 
 void TestTabsStore::newTabTakesLeastUsedColour_data()
@@ -204,10 +204,10 @@ void TestTabsStore::closeArchivesTextOrDeletesBlankNote()
 
     store.close(blank);
     QVERIFY(!QFile::exists(noteFile(blank)));
-    QStringList archived = filesIn(trashFolder());
+    QStringList archived = filesIn(archiveFolder());
     QCOMPARE(archived.size(), 2);
     archived.removeOne(NoteFile::fileName(kept));
-    QCOMPARE(readBytes(QDir(trashFolder()).filePath(archived.first())), "latest words");
+    QCOMPARE(readBytes(QDir(archiveFolder()).filePath(archived.first())), "latest words");
 }
 
 // The caller's identifier may be an element of tabIDs(), which the close shifts.
@@ -243,10 +243,10 @@ void TestTabsStore::closingOnlyTabArchivesUnderFreshIdentifier()
     QCOMPARE(store.activeTabID(), only);
     QCOMPARE(store.activeText(), QString());
     QStringList archived;
-    for (const QString &name : filesIn(trashFolder())) {
+    for (const QString &name : filesIn(archiveFolder())) {
         QVERIFY(NoteFile::idFromFileName(name));
         QVERIFY(name != NoteFile::fileName(only));
-        archived.append(QString::fromUtf8(readBytes(trashFolder() + u'/' + name)));
+        archived.append(QString::fromUtf8(readBytes(archiveFolder() + u'/' + name)));
     }
     archived.sort();
     QCOMPARE(archived, QStringList({ "first draft", "second draft" }));
@@ -563,9 +563,9 @@ void TestTabsStore::unreadableNoteFileIsSetAsideBeforeReplaced()
         QCOMPARE(readBytes(noteFile(id)), QByteArray());
         break;
     }
-    const QStringList archived = filesIn(trashFolder());
+    const QStringList archived = filesIn(archiveFolder());
     QCOMPARE(archived.size(), 1);
-    QCOMPARE(readBytes(QDir(trashFolder()).filePath(archived.first())), latin1);
+    QCOMPARE(readBytes(QDir(archiveFolder()).filePath(archived.first())), latin1);
 }
 
 QTEST_GUILESS_MAIN(TestTabsStore)

@@ -28,7 +28,7 @@ QUuid closeTabWithText(TabsStore &store, const QString &text)
     return id;
 }
 
-QStringList trashFiles(const TabsStore &store)
+QStringList archiveFiles(const TabsStore &store)
 {
     return QDir(store.rootDirectory() + u"/trash"_qs).entryList(QDir::Files);
 }
@@ -53,7 +53,7 @@ void TestTabsStoreArchive::closedNoteIsListedWhenOfSubstance()
     QTemporaryDir root;
     TabsStore store(root.path());
     const QUuid id = closeTabWithText(store, text);
-    QCOMPARE(trashFiles(store).size(), 1);
+    QCOMPARE(archiveFiles(store).size(), 1);
     const QList<ArchivedNote> notes = store.archivedNotes();
     QCOMPARE(notes.size(), listed ? 1 : 0);
     if (listed) {
@@ -75,13 +75,13 @@ void TestTabsStoreArchive::copiesListOnceAndEraseTogether()
     QVERIFY(olderFile.setFileTime(
         QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
     olderFile.close();
-    QCOMPARE(trashFiles(store).size(), 2);
+    QCOMPARE(archiveFiles(store).size(), 2);
 
     const QList<ArchivedNote> notes = store.archivedNotes();
     QCOMPARE(notes.size(), 1);
     QCOMPARE(notes[0].id, newer);
     store.deleteFromArchive(notes[0]);
-    QVERIFY(trashFiles(store).isEmpty());
+    QVERIFY(archiveFiles(store).isEmpty());
     QVERIFY(store.archivedNotes().isEmpty());
 }
 
