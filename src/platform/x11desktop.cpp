@@ -3,6 +3,7 @@
 #include "platform/x11connection.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QEvent>
 #include <QList>
 #include <QWindow>
@@ -221,18 +222,20 @@ bool keep(QWindow *window, Hint hint)
 }
 
 // Whether some client owns the selection of this name for the default screen.
+xcb_window_t screenSelectionOwner(xcb_connection_t *connection, const QByteArray &prefix)
+{
+    const QByteArray name = prefix + QByteArray::number(x11DefaultScreen());
+    xcb_get_selection_owner_reply_t *reply = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, x11Atom(connection, name)), nullptr);
+    const xcb_window_t owner = reply ? reply->owner : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(reply);
+    return owner;
+}
+
 bool screenSelectionOwned(const QByteArray &prefix)
 {
     xcb_connection_t *connection = x11Connection();
-    if (!connection) {
-        return false;
-    }
-    const QByteArray name = prefix + QByteArray::number(x11DefaultScreen());
-    xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
-        connection, xcb_get_selection_owner(connection, x11Atom(connection, name)), nullptr);
-    const bool owned = owner && owner->owner != xcb_window_t(XCB_WINDOW_NONE);
-    std::free(owner);
-    return owned;
+    return connection && screenSelectionOwner(connection, prefix) != XCB_WINDOW_NONE;
 }
 
 } // namespace
@@ -242,6 +245,31 @@ namespace X11Desktop {
 bool compositorRunning() { return screenSelectionOwned("_NET_WM_CM_S"); }
 
 bool systemTrayRunning() { return screenSelectionOwned("_NET_SYSTEM_TRAY_S"); }
+
+std::optional<QColor> systemTrayForeground()
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection) {
+        return std::nullopt;
+    }
+    const xcb_window_t tray = screenSelectionOwner(connection, "_NET_SYSTEM_TRAY_S");
+    if (tray == XCB_WINDOW_NONE) {
+        return std::nullopt;
+    }
+    // Twelve cardinals: red, green and blue of the foreground, then of the error, warning and
+    // success colours, each from 0 to 65535.
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection,
+        xcb_get_property(connection, 0, tray, x11Atom(connection, "_NET_SYSTEM_TRAY_COLORS"),
+            XCB_ATOM_CARDINAL, 0, 12),
+        nullptr);
+    std::optional<QColor> foreground;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= int(12 * sizeof(quint32))) {
+        const auto *values = static_cast<const quint32 *>(xcb_get_property_value(reply));
+        foreground = QColor::fromRgba64(quint16(values[0]), quint16(values[1]), quint16(values[2]));
+    }
+    std::free(reply);
+    return foreground;
+}
 
 bool keepOutOfTaskbar(QWindow *window) { return keep(window, skipTaskbarAndPager); }
 

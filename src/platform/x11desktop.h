@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QColor>
+
+#include <optional>
+
 class QPoint;
 class QWindow;
 
@@ -13,6 +17,9 @@ bool compositorRunning();
 
 // Whether an XEmbed system tray runs (it owns _NET_SYSTEM_TRAY_S<screen>).
 bool systemTrayRunning();
+
+// The colour the XEmbed tray asks its icons to draw in (_NET_SYSTEM_TRAY_COLORS), where it says.
+std::optional<QColor> systemTrayForeground();
 
 // Keeps the window out of the taskbar and the pager (window switcher), from now on: once is
 // enough, before or after the window is first shown; a later call sets the state once more. Window

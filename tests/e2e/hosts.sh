@@ -12,6 +12,8 @@
 # E2E_HOSTS_DIR with the hosts' configuration.
 
 : "${HOST_KIND:?set HOST_KIND to icewm, xfce or sway}"
+# light or dark: the look of the xfce panel (its GTK theme) and of waybar.
+HOST_LOOK=${HOST_LOOK:-light}
 HOST_SCREEN_WIDTH=1280
 HOST_SCREEN_HEIGHT=800
 # The xfce and waybar panels are 32 px high along the top; their trays sit at the right end.
@@ -25,6 +27,9 @@ HOST_BUS_PID=
 mkdir -p "$E2E_TMP/no-portals"
 export XDG_DESKTOP_PORTAL_DIR="$E2E_TMP/no-portals" NO_AT_BRIDGE=1 GTK_A11Y=none \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0
+
+# The hosts find Tovanel's symbolic tray icon by name, as they would once it is installed.
+export XDG_DATA_DIRS="$E2E_ICONS_DATA_DIR:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
 
 # Runs "$@" as the session's user.
 host_run() { "${HOST_AS[@]}" "$@"; }
@@ -87,11 +92,15 @@ host_start_tray()
         e2e_start_wm
         ;;
     xfce)
-        e2e_spawn xfce4-panel >"$E2E_OUT/xfce4-panel.log" 2>&1
+        local gtk_theme=Adwaita
+        [ "$HOST_LOOK" = dark ] && gtk_theme=Adwaita:dark
+        GTK_THEME=$gtk_theme e2e_spawn xfce4-panel >"$E2E_OUT/xfce4-panel.log" 2>&1
         e2e_wait_until 20 host_tray_ready
         ;;
     sway)
-        e2e_spawn "${HOST_AS[@]}" waybar -c "$E2E_HOSTS_DIR/waybar.json" -s "$E2E_HOSTS_DIR/waybar.css" \
+        local css=waybar.css
+        [ "$HOST_LOOK" = dark ] && css=waybar-dark.css
+        e2e_spawn "${HOST_AS[@]}" waybar -c "$E2E_HOSTS_DIR/waybar.json" -s "$E2E_HOSTS_DIR/$css" \
             >"$E2E_OUT/waybar.log" 2>&1
         e2e_wait_until 20 host_tray_ready
         ;;

@@ -5,8 +5,14 @@
 //                                     colour of that rectangle (the icon on a plain panel)
 //   screenmarks changed A B X Y W H   "X Y W H" around every pixel of that rectangle that differs
 //                                     between two shots of the same screen (a menu that opened)
+//   screenmarks contrast IMAGE X Y W H  the contrast ratio, as "4.5", of the pixel that stands
+//                                     out most from the commonest colour of that rectangle
+//                                     (an icon's glyph on its panel)
 // Exits 1 when there is nothing to report, 2 on bad use.
+#include "app/tray/icontint.h"
+
 #include <QColor>
+#include <algorithm>
 #include <QHash>
 #include <QImage>
 #include <QRect>
@@ -98,6 +104,23 @@ int changed(const QImage &before, const QImage &after, const QRect &wanted)
     return 0;
 }
 
+int contrast(const QImage &image, const QRect &wanted)
+{
+    const QRect area = wanted & image.rect();
+    if (area.isEmpty()) {
+        return 1;
+    }
+    const QColor background(commonestColour(image, area));
+    double best = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            best = std::max(best, contrastRatio(QColor(image.pixel(x, y)), background));
+        }
+    }
+    std::printf("%.2f\n", best);
+    return 0;
+}
+
 QRect rectangle(char *argv[])
 {
     return QRect(std::atoi(argv[0]), std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3]));
@@ -111,9 +134,12 @@ int main(int argc, char *argv[])
     if (command == u"marks" && argc == 7) {
         return marks(load(argv[2]), rectangle(argv + 3));
     }
+    if (command == u"contrast" && argc == 7) {
+        return contrast(load(argv[2]), rectangle(argv + 3));
+    }
     if (command == u"changed" && argc == 8) {
         return changed(load(argv[2]), load(argv[3]), rectangle(argv + 4));
     }
-    std::fprintf(stderr, "usage: %s marks IMAGE X Y W H | changed A B X Y W H\n", argv[0]);
+    std::fprintf(stderr, "usage: %s marks|contrast IMAGE X Y W H | changed A B X Y W H\n", argv[0]);
     return 2;
 }

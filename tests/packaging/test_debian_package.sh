@@ -36,6 +36,8 @@ grep -qx "Icon=$id" "$desktop" || fail "desktop entry does not name the icon $id
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" \
     || fail "metainfo invalid"
 [ -s "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no icon in hicolor"
+[ -s "$root/usr/share/icons/hicolor/symbolic/apps/$id-symbolic.svg" ] \
+    || fail "no symbolic tray icon in hicolor"
 
 man --warnings -l "$root/usr/share/man/man1/tovanel.1.gz" 2>&1 >/dev/null | grep . \
     && fail "the manual page has warnings"

@@ -1,5 +1,8 @@
 #include "app/tray/trayicon.h"
 
+#include "app/tray/icontint.h"
+#include "app/tray/symbolicicon.h"
+
 #include "platform/statusnotifierwatch.h"
 #include "platform/x11desktop.h"
 #include "store/savefailures.h"
@@ -7,10 +10,9 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QKeySequence>
 #include <QMenu>
-#include <QPainter>
+#include <QScreen>
 #include <QSystemTrayIcon>
 
 namespace {
@@ -20,31 +22,6 @@ constexpr int trayWatchMs = 2000;
 constexpr qint64 placingPeriodMs = 2000;
 constexpr int placedPollMs = 50;
 constexpr int placedPolls = 20;
-const QString iconPath = QStringLiteral(":/icons/tovanel-tray.svg");
-
-// Read through the image plugin, so the SVG library is loaded only when the icon is drawn, after
-// a window shown at start, not by the dynamic loader before main.
-QIcon tintedIcon(const QColor &colour)
-{
-    QIcon icon;
-    const qreal ratio = qApp->devicePixelRatio();
-    for (const int side : { 16, 22, 24, 32, 48 }) {
-        QImageReader reader(iconPath, "svg");
-        reader.setScaledSize(QSize(side, side) * ratio);
-        QImage image = reader.read();
-        if (image.isNull()) {
-            return {};
-        }
-        image.setDevicePixelRatio(ratio);
-        QPainter painter(&image);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(QRectF(0, 0, side, side), colour);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(std::move(image)));
-    }
-    return icon;
-}
-
 } // namespace
 
 TrayIcon::TrayIcon(QObject *parent)
@@ -52,6 +29,7 @@ TrayIcon::TrayIcon(QObject *parent)
     , m_hostWatch(new StatusNotifierWatch(this))
 {
     connect(m_hostWatch, &StatusNotifierWatch::hostAppeared, this, &TrayIcon::onTrayHostAppeared);
+    qApp->installEventFilter(this);
     // Drawing the icon and docking it in the tray cost round trips to the X server and the bus:
     // a panel shown at start comes first.
     QTimer::singleShot(0, this, [this] {
@@ -73,11 +51,44 @@ bool TrayIcon::isTrayAvailable()
     return StatusNotifierWatch::isHostRegistered() || X11Desktop::systemTrayRunning();
 }
 
-void TrayIcon::setIconColor(const QColor &colour)
+bool TrayIcon::eventFilter(QObject *watched, QEvent *event)
 {
-    m_iconColour = colour;
-    if (m_icon) {
-        m_icon->setIcon(tintedIcon(colour));
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+        recolour();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+std::optional<QColor> TrayIcon::panelBehindIcon() const
+{
+    if (!isPlaced()) {
+        return std::nullopt;
+    }
+    // A frame just outside the icon: the panel, whatever the icon draws.
+    const QRect around = m_icon->geometry().adjusted(-2, -2, 2, 2);
+    QScreen *screen = QGuiApplication::screenAt(around.center());
+    if (!screen) {
+        return std::nullopt;
+    }
+    const QRect onScreen = around.intersected(screen->geometry());
+    const QPixmap shot = screen->grabWindow(0, onScreen.x() - screen->geometry().x(),
+        onScreen.y() - screen->geometry().y(), onScreen.width(), onScreen.height());
+    return panelColour(shot.toImage());
+}
+
+void TrayIcon::recolour()
+{
+    if (!m_icon) {
+        return;
+    }
+    const QColor text = QGuiApplication::palette().color(QPalette::WindowText);
+    // Hosts on the bus draw the icon of the theme by its name; the colour is for the others.
+    const QColor colour = m_onBus ? text
+                                  : glyphColour(X11Desktop::systemTrayForeground(),
+                                      panelBehindIcon(), text);
+    if (colour != m_iconColour) {
+        m_iconColour = colour;
+        m_icon->setIcon(symbolicTrayIcon(colour));
     }
 }
 
@@ -89,14 +100,21 @@ void TrayIcon::createIcon()
     connect(m_icon, &QSystemTrayIcon::activated, this,
         [this](QSystemTrayIcon::ActivationReason reason) {
             if (reason == QSystemTrayIcon::Trigger) {
+                // The panel may have changed its theme since: the icon follows at the next click.
+                recolour();
                 m_lastClick = QCursor::pos();
                 Q_EMIT clicked(anchor());
             }
         });
     m_icon->setContextMenu(m_menu.get());
-    setIconColor(m_iconColour.isValid() ? m_iconColour
-                                        : QGuiApplication::palette().color(QPalette::WindowText));
+    // Qt docks the icon on the bus where a host is registered, else in an XEmbed tray.
+    m_onBus = StatusNotifierWatch::isHostRegistered();
+    recolour();
     m_icon->show();
+    // Once the tray has placed the icon, the panel behind it is known.
+    if (!m_onBus) {
+        afterPlacing([this] { recolour(); });
+    }
 }
 
 void TrayIcon::setSaveFailure(const QString &reason)
@@ -136,6 +154,11 @@ void TrayIcon::whenPlaced(std::function<void()> action)
         action();
         return;
     }
+    afterPlacing(std::move(action));
+}
+
+void TrayIcon::afterPlacing(std::function<void()> action)
+{
     auto *poll = new QTimer(this);
     poll->setInterval(placedPollMs);
     connect(poll, &QTimer::timeout, this, [this, poll, action, polls = 0]() mutable {
@@ -172,9 +195,13 @@ void TrayIcon::onTrayHostAppeared()
         createIcon();
         return;
     }
-    // A restarted host knows nothing of the icon until it registers anew.
+    // A restarted host knows nothing of the icon until it registers anew; it may have come back
+    // in another theme.
     m_icon->hide();
     m_icon->show();
+    if (!m_onBus) {
+        afterPlacing([this] { recolour(); });
+    }
 }
 
 void TrayIcon::waitForXEmbedTray()

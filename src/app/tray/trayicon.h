@@ -32,8 +32,6 @@ public:
 
     // A StatusNotifierItem host or an XEmbed tray is there.
     [[nodiscard]] static bool isTrayAvailable();
-    // Tints the monochrome icon, so it reads on light and dark panels.
-    void setIconColor(const QColor &colour);
     [[nodiscard]] QRect anchor() const;
     // The tooltip says why notes cannot be saved while they cannot; empty: all saved.
     void setSaveFailure(const QString &reason);
@@ -49,7 +47,15 @@ Q_SIGNALS:
     void settingsRequested();
     void quitRequested();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Draws the glyph in the colour that reads on the panel, when that changed.
+    void recolour();
+    [[nodiscard]] std::optional<QColor> panelBehindIcon() const;
+    // Runs action once the icon is placed, or after a second.
+    void afterPlacing(std::function<void()> action);
     void buildStatusMenu();
     void onTrayHostAppeared();
     void createIcon();
@@ -59,6 +65,8 @@ private:
 
     QSystemTrayIcon *m_icon = nullptr;
     QColor m_iconColour;
+    // Docked with a StatusNotifierItem host rather than in an XEmbed tray.
+    bool m_onBus = false;
     // Why the notes cannot be saved, shown in the tooltip; empty while they can.
     QString m_saveFailure;
     std::unique_ptr<QMenu> m_menu;
