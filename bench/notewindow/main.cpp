@@ -2,7 +2,10 @@
 // is painted, and a switch between two long tabs, each beside a bare QPlainTextEdit doing the
 // same; and one repaint of the tab strip with 500 tabs. See ../README.md.
 
+#include "autosavebench.h"
 #include "besttime.h"
+#include "editorinput.h"
+#include "memorybench.h"
 #include "stripbench.h"
 #include "support/notewindowfixture.h"
 #include "views/editor/noteeditor.h"
@@ -13,54 +16,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
-
-const QSize panelSize(390, 440);
-
-// Lines of prose that wrap in a 390 px editor, about the given number of UTF-16 units.
-QString longNote(qsizetype units)
-{
-    const QString line = QStringLiteral(
-        "The quick brown fox jumps over the lazy dog, then rests under the old oak tree.\n");
-    QString text;
-    text.reserve(units + line.size());
-    while (text.size() < units) {
-        text += line;
-    }
-    return text;
-}
-
-// The bare editor lays its text out as the note editor does: same size, font size and inset.
-void dressLikeANote(QPlainTextEdit &editor)
-{
-    editor.resize(panelSize);
-    QFont font = editor.font();
-    font.setPixelSize(int(TabsStore::defaultTextSize));
-    editor.setFont(font);
-    editor.document()->setDocumentMargin(NoteDocuments::textInset);
-}
-
-void placeCaretInTheMiddle(QPlainTextEdit &editor)
-{
-    QTextCursor cursor = editor.textCursor();
-    cursor.setPosition(editor.document()->characterCount() / 2);
-    editor.setTextCursor(cursor);
-    editor.ensureCursorVisible();
-}
-
-// A letter, then a backspace the next time: always a change, never a drift.
-void keystroke(QPlainTextEdit &editor, bool &typed)
-{
-    const int key = typed ? Qt::Key_Backspace : Qt::Key_A;
-    const QString text = typed ? QString() : QStringLiteral("a");
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&editor, &press);
-    QApplication::sendEvent(&editor, &release);
-    editor.viewport()->repaint();
-    typed = !typed;
-}
 
 double floorKeystrokeMs(const QString &text)
 {
@@ -121,6 +79,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--resident") == 0) {
+        return printResidentMemoryAfterTyping(argv[2]);
+    }
 
     double worstKeystroke = 0;
     for (const qsizetype units : { qsizetype(1'000'000), qsizetype(5'000'000) }) {
@@ -141,7 +102,21 @@ int main(int argc, char **argv)
 
     const double strip = stripRepaintMs();
     std::printf("strip, 500 tabs: %.3f ms\n", strip);
-    std::printf("notewindow: keystroke %.2fx floor, switch %.2fx floor, strip %.2f ms\n",
-        worstKeystroke, switchEditor / switchFloor, strip);
+    const AutosaveKeystrokes autosave = keystrokesDuringAutosave(30'000'000);
+    std::printf("during autosave, 30M units: editor p95 %.2f ms, max %.2f ms; floor p95 %.2f ms, "
+                "max %.2f ms\n",
+        autosave.editor.p95, autosave.editor.max, autosave.floor.p95, autosave.floor.max);
+
+    const std::optional<ResidentMemory> memory = residentMemoryAfterTyping(argv[0]);
+    if (!memory) {
+        std::fprintf(stderr, "bench_notewindow: a memory run failed\n");
+        return 1;
+    }
+    std::printf("memory after typing, 5M units: editor %.1f MB, floor %.1f MB\n",
+        memory->editorMegabytes, memory->floorMegabytes);
+    std::printf("notewindow: keystroke %.2fx floor, switch %.2fx floor, strip %.2f ms, during "
+                "autosave p95 %.2fx floor, max %.1f ms, memory %.2fx floor\n",
+        worstKeystroke, switchEditor / switchFloor, strip, autosave.editor.p95 / autosave.floor.p95,
+        autosave.editor.max, memory->editorMegabytes / memory->floorMegabytes);
     return 0;
 }
