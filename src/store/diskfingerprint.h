@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// What a file held when Tovanel last read or wrote it: its size, modification time and inode,
+// and a hash of its bytes. Others write the data folder too (a sync tool, an editor, another
+// computer), so a file is written over only while it still matches what was last seen.
+struct DiskFingerprint {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    quint64 inode = 0;
+    QByteArray hash;
+
+    // The file at path now, by its metadata only (hash left empty); exists false when there is
+    // none.
+    [[nodiscard]] static DiskFingerprint stamp(const QString &path);
+    // The same for an open descriptor, such as the temporary a write is about to rename into place.
+    [[nodiscard]] static DiskFingerprint stamp(int fd);
+    // bytes, as read from (or written to) a file with the given stamp.
+    [[nodiscard]] static DiskFingerprint of(DiskFingerprint stamp, QByteArrayView bytes);
+    [[nodiscard]] static QByteArray hashOf(QByteArrayView bytes);
+
+    // Same size, time and inode: nothing wrote the file since (its bytes need no reading).
+    [[nodiscard]] bool sameStamp(const DiskFingerprint &other) const;
+    // The same bytes, whatever the metadata says (a touch, or a copy put in place).
+    [[nodiscard]] bool sameBytes(QByteArrayView bytes) const;
+};
