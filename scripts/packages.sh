@@ -12,10 +12,10 @@ BUILD_PACKAGES=(cmake g++ pkg-config ninja-build qt6-base-dev qt6-svg-dev qt6-qp
 # The package checks need desktop-file-utils, appstream, dpkg-dev and lintian; clang and its
 # runtimes build the sanitizer suite and the fuzzer (scripts/test). The accessibility tests run
 # their own AT-SPI bus (at-spi2-core) and drive the program through pyatspi; locales builds a
-# German locale of their own for the start in German.
+# German locale of their own for the start in German; syncthing the tests of a synced data folder.
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick icewm xcompmgr
     dbus-daemon dbus-bin procps python3 xfce4-panel xfwm4
     sway waybar qt6-wayland wtype grim wl-clipboard
     xdg-desktop-portal
     desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev
-    at-spi2-core python3-pyatspi gir1.2-atspi-2.0 locales)
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0 locales syncthing)
