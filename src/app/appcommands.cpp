@@ -18,7 +18,9 @@ QKeySequence ctrlShift(Qt::Key key) { return QKeySequence(Qt::CTRL | Qt::SHIFT |
 // The focused widget carries out the edit command when it has one, as a text field does.
 void sendToFocusedWidget(const char *command)
 {
-    if (QWidget *focus = QApplication::focusWidget()) {
+    QWidget *focus = QApplication::focusWidget();
+    if (focus
+        && focus->metaObject()->indexOfMethod(QByteArray(command).append("()").constData()) >= 0) {
         QMetaObject::invokeMethod(focus, command);
     }
 }

@@ -4,7 +4,9 @@
 
 // The navigation keys the panel windows handle before their widgets see them: Escape closes the
 // archive, Up at the very start of the note leaves the editor, Left/Right then switch tabs and
-// Down re-enters the editor at the top. Pure; the key monitor gathers the context.
+// Down re-enters the editor at the top. A key that writes (a character, Return, Backspace,
+// Delete) while no control has the focus, after a click on a tab chip say, is not lost: it goes
+// into the editor. Pure; the key monitor gathers the context.
 
 struct WindowKeyContext {
     int key = 0; // Qt::Key
@@ -13,6 +15,8 @@ struct WindowKeyContext {
     bool searchActive = false;
     bool editorFocused = false;
     bool caretAtStart = false; // empty selection at position 0
+    bool producesText = false; // the key types a printable character
+    bool otherControlFocused = false; // a widget other than the editor has the focus
 };
 
 enum class WindowKeyAction {
@@ -22,6 +26,7 @@ enum class WindowKeyAction {
     SelectPreviousTab,
     SelectNextTab,
     EnterEditorAtStart,
+    TypeIntoEditor, // focus the editor and hand it the key
 };
 
 [[nodiscard]] WindowKeyAction decideWindowKey(const WindowKeyContext &context);

@@ -66,8 +66,12 @@ bool WindowKeyMonitor::isGlobalShortcut(const QKeyEvent *event) const
 bool WindowKeyMonitor::handle(ContentView *content, const QKeyEvent *event)
 {
     NoteEditor *editor = content->editor();
+    const QWidget *focus = QApplication::focusWidget();
+    const QString text = event->text();
     const WindowKeyContext context { event->key(), event->modifiers(), m_models.archive.isOpen(),
-        m_models.search.isActive(), editor->hasFocus(), editor->isCaretAtStart() };
+        m_models.search.isActive(), editor->hasFocus(), editor->isCaretAtStart(),
+        !text.isEmpty() && text.front().isPrint(),
+        focus && focus != editor && focus->window() == content->window() };
     switch (decideWindowKey(context)) {
     case WindowKeyAction::NotHandled:
         return false;
@@ -86,6 +90,14 @@ bool WindowKeyMonitor::handle(ContentView *content, const QKeyEvent *event)
     case WindowKeyAction::EnterEditorAtStart:
         editor->focusAtStart();
         return true;
+    case WindowKeyAction::TypeIntoEditor: {
+        editor->setFocus(Qt::OtherFocusReason);
+        QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+            event->nativeVirtualKey(), event->nativeModifiers(), text, event->isAutoRepeat(),
+            event->count());
+        QCoreApplication::sendEvent(editor, &copy);
+        return true;
+    }
     }
     return false;
 }

@@ -10,6 +10,8 @@ class TestWindowKeyDecision : public QObject {
 private Q_SLOTS:
     void decide_data();
     void decide();
+    void typing_data();
+    void typing();
 };
 
 void TestWindowKeyDecision::decide_data()
@@ -82,6 +84,62 @@ void TestWindowKeyDecision::decide()
     QFETCH(WindowKeyAction, expected);
     QCOMPARE(
         decideWindowKey({ key, modifiers, archiveOpen, searchActive, editorFocused, caretAtStart }),
+        expected);
+}
+
+// A key that writes, pressed while the focus is nowhere (a tab chip was clicked).
+void TestWindowKeyDecision::typing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("producesText");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("archiveOpen");
+    QTest::addColumn<bool>("searchActive");
+    QTest::addColumn<bool>("otherControlFocused");
+    QTest::addColumn<WindowKeyAction>("expected");
+    using A = WindowKeyAction;
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
+    QTest::newRow("a letter goes into the editor")
+        << int(Qt::Key_A) << true << none << false << false << false << A::TypeIntoEditor;
+    QTest::newRow("a capital") << int(Qt::Key_A) << true << shift << false << false << false
+                               << A::TypeIntoEditor;
+    QTest::newRow("space") << int(Qt::Key_Space) << true << none << false << false << false
+                           << A::TypeIntoEditor;
+    QTest::newRow("a dead key's character, keyed as unknown")
+        << int(Qt::Key_unknown) << true << none << false << false << false << A::TypeIntoEditor;
+    QTest::newRow("return") << int(Qt::Key_Return) << false << none << false << false << false
+                            << A::TypeIntoEditor;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << false << none << false << false
+                               << false << A::TypeIntoEditor;
+    QTest::newRow("delete") << int(Qt::Key_Delete) << false << none << false << false << false
+                            << A::TypeIntoEditor;
+    QTest::newRow("with the find bar open and nothing focused")
+        << int(Qt::Key_A) << true << none << false << true << false << A::TypeIntoEditor;
+    QTest::newRow("tab moves the focus instead")
+        << int(Qt::Key_Tab) << false << none << false << false << false << A::NotHandled;
+    QTest::newRow("ctrl+letter is a command")
+        << int(Qt::Key_A) << true << Qt::KeyboardModifiers(Qt::ControlModifier) << false << false
+        << false << A::NotHandled;
+    QTest::newRow("another control keeps its keys")
+        << int(Qt::Key_Space) << true << none << false << false << true << A::NotHandled;
+    QTest::newRow("not into the archive")
+        << int(Qt::Key_A) << true << none << true << false << false << A::NotHandled;
+    QTest::newRow("arrows still switch tabs")
+        << int(Qt::Key_Right) << false << none << false << false << false << A::SelectNextTab;
+}
+
+void TestWindowKeyDecision::typing()
+{
+    QFETCH(int, key);
+    QFETCH(bool, producesText);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, archiveOpen);
+    QFETCH(bool, searchActive);
+    QFETCH(bool, otherControlFocused);
+    QFETCH(WindowKeyAction, expected);
+    QCOMPARE(decideWindowKey({ key, modifiers, archiveOpen, searchActive, false, false,
+                 producesText, otherControlFocused }),
         expected);
 }
 

@@ -2,6 +2,11 @@
 #include "support/notewindowfixture.h"
 #include "views/contentview.h"
 #include "views/editor/noteeditor.h"
+#include "views/editor/savefailurebar.h"
+#include "views/tabstrip/tabband.h"
+#include "views/tabstrip/tabstripview.h"
+
+#include <QLabel>
 
 #include <QtTest>
 
@@ -17,6 +22,8 @@ private Q_SLOTS:
     void arrowsStayWithTheFindBar();
     void otherWindowsAreLeftAlone();
     void globalShortcutTypedIntoThePanelToggles();
+    void typingAfterAChipClickReachesTheEditor();
+    void clickingTheNoticeKeepsTheEditorFocused();
 
 private:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -129,6 +136,34 @@ void TestWindowKeyMonitor::globalShortcutTypedIntoThePanelToggles()
     QCOMPARE(m_view->editor()->toPlainText(), before); // swallowed
     press(Qt::Key_K, Qt::ControlModifier);
     QCOMPARE(typed.count(), 1);
+}
+
+void TestWindowKeyMonitor::typingAfterAChipClickReachesTheEditor()
+{
+    auto *strip = m_view->findChild<TabStripView *>();
+    const QList<QUuid> tabs = m_store->tabIDs();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->band().chipFrame(1).center().toPoint());
+    QCOMPARE(m_store->activeTabID(), tabs.at(1));
+    QVERIFY(!m_view->editor()->hasFocus()); // browsing: the arrows switch tabs
+    press(Qt::Key_Left);
+    QCOMPARE(m_store->activeTabID(), tabs.at(0));
+
+    press(Qt::Key_H);
+    QVERIFY(m_view->editor()->hasFocus());
+    press(Qt::Key_I);
+    press(Qt::Key_Return);
+    QCOMPARE(m_store->activeText(), QStringLiteral("hi\n"));
+    QCOMPARE(m_store->activeTabID(), tabs.at(0));
+}
+
+void TestWindowKeyMonitor::clickingTheNoticeKeepsTheEditorFocused()
+{
+    m_store->setRescuedFile(QStringLiteral("/tmp/rescued.txt"));
+    auto *notice = m_view->findChild<SaveFailureBar *>()->findChild<QLabel *>();
+    QTRY_VERIFY(notice->isVisible());
+    QTest::mouseClick(notice, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ok"));
+    QCOMPARE(m_store->activeText(), QStringLiteral("ok"));
 }
 
 QTEST_MAIN(TestWindowKeyMonitor)

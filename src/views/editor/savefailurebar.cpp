@@ -48,6 +48,8 @@ SaveFailureBar::SaveFailureBar(TabsStore &store, QWidget *parent)
     font.setPixelSize(fontPixels);
     m_label->setFont(font);
     m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Selecting the path with the mouse must not take the keys from the note being written.
+    m_label->setFocusPolicy(Qt::NoFocus);
     m_dismiss->setText(QStringLiteral("\u00d7"));
     m_dismiss->setAutoRaise(true);
     m_dismiss->setToolTip(tr("Dismiss"));
