@@ -155,7 +155,10 @@ void SearchRunner::closeSearch()
     SearchModel &search = m_models.search;
     const std::optional<SearchMatch> last = search.current();
     search.close();
-    m_models.store.requestEditorFocus();
+    // Not when the archive opening closed the search: the editor it hides would close it again.
+    if (!m_models.archive.isOpen()) {
+        m_models.store.requestEditorFocus();
+    }
     // Closing has removed the highlights.
     FindEditor *shown = editor();
     if (shown && last && last->tabID == m_models.store.activeTabID()

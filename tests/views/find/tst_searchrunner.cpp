@@ -226,6 +226,11 @@ void TestSearchRunner::openingTheArchiveClosesTheSearch()
     m_models->archive.setOpen(true);
     QVERIFY(!m_models->search.isActive());
     QVERIFY(painted().isEmpty());
+    // Ending the search does not pull the editor back over the archive that is opening.
+    QVERIFY(m_models->archive.isOpen());
+    QVERIFY(!editor()->isVisible());
+    m_models->archive.setOpen(false);
+    QVERIFY(editor()->isVisible());
 }
 
 // Otherwise the hits would be stepped through in a note nobody can see.
