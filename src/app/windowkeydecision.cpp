@@ -19,6 +19,9 @@ bool writes(const WindowKeyContext &context)
 
 WindowKeyAction decideWindowKey(const WindowKeyContext &context)
 {
+    if (context.key == Qt::Key_Escape && context.paperPickerOpen) {
+        return WindowKeyAction::ClosePaperPicker;
+    }
     if (context.key == Qt::Key_Escape && context.archiveOpen) {
         return WindowKeyAction::CloseArchive;
     }

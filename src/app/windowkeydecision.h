@@ -3,7 +3,8 @@
 #include <Qt>
 
 // The navigation keys the panel windows handle before their widgets see them: Escape closes the
-// archive, Up at the very start of the note leaves the editor, Left/Right then switch tabs and
+// open paper picker, however it was opened, and no more (not the popover around it); otherwise
+// the archive, Up at the very start of the note leaves the editor, Left/Right then switch tabs and
 // Down re-enters the editor at the top. A key that writes (a character, Return, Backspace,
 // Delete) while no control has the focus, after a click on a tab chip say, is not lost: it goes
 // into the editor. Pure; the key monitor gathers the context.
@@ -12,6 +13,7 @@ struct WindowKeyContext {
     int key = 0; // Qt::Key
     Qt::KeyboardModifiers modifiers;
     bool archiveOpen = false;
+    bool paperPickerOpen = false;
     bool searchActive = false;
     bool editorFocused = false;
     bool caretAtStart = false; // empty selection at position 0
@@ -21,6 +23,7 @@ struct WindowKeyContext {
 
 enum class WindowKeyAction {
     NotHandled, // the key goes on to its widget
+    ClosePaperPicker,
     CloseArchive,
     LeaveEditor,
     SelectPreviousTab,

@@ -7,6 +7,7 @@
 #include "text/searchmodel.h"
 #include "views/contentview.h"
 #include "views/editor/noteeditor.h"
+#include "views/paperpicker/paperpickerview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -69,12 +70,15 @@ bool WindowKeyMonitor::handle(ContentView *content, const QKeyEvent *event)
     const QWidget *focus = QApplication::focusWidget();
     const QString text = event->text();
     const WindowKeyContext context { event->key(), event->modifiers(), m_models.archive.isOpen(),
-        m_models.search.isActive(), editor->hasFocus(), editor->isCaretAtStart(),
-        !text.isEmpty() && text.front().isPrint(),
+        content->showsPaperPicker(), m_models.search.isActive(), editor->hasFocus(),
+        editor->isCaretAtStart(), !text.isEmpty() && text.front().isPrint(),
         focus && focus != editor && focus->window() == content->window() };
     switch (decideWindowKey(context)) {
     case WindowKeyAction::NotHandled:
         return false;
+    case WindowKeyAction::ClosePaperPicker:
+        content->paperPicker()->setShown(false);
+        return true;
     case WindowKeyAction::CloseArchive:
         m_models.archive.setOpen(false);
         return true;

@@ -134,6 +134,8 @@ void ContentView::showArchive(bool shown)
     m_archiveView->setVisible(shown);
 }
 
+bool ContentView::showsPaperPicker() const { return m_paperPicker && m_paperPicker->isShown(); }
+
 PaperPickerView *ContentView::paperPicker()
 {
     // Made for the first click on the paper button; made after the rows, it floats above them.

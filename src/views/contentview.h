@@ -36,6 +36,7 @@ public:
     [[nodiscard]] BottomBarView *bottomBar() const { return m_bottomBar; }
     // Made at the first use.
     [[nodiscard]] PaperPickerView *paperPicker();
+    [[nodiscard]] bool showsPaperPicker() const;
     [[nodiscard]] Presentation presentation() const { return m_presentation; }
     // The translucent look tints the desktop's glass instead of painting opaque paper.
     void setGlassLook(bool glass);

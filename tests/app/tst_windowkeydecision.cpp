@@ -12,6 +12,7 @@ private Q_SLOTS:
     void decide();
     void typing_data();
     void typing();
+    void escapeClosesThePaperPickerFirst();
 };
 
 void TestWindowKeyDecision::decide_data()
@@ -82,8 +83,8 @@ void TestWindowKeyDecision::decide()
     QFETCH(bool, editorFocused);
     QFETCH(bool, caretAtStart);
     QFETCH(WindowKeyAction, expected);
-    QCOMPARE(
-        decideWindowKey({ key, modifiers, archiveOpen, searchActive, editorFocused, caretAtStart }),
+    QCOMPARE(decideWindowKey(
+                 { key, modifiers, archiveOpen, false, searchActive, editorFocused, caretAtStart }),
         expected);
 }
 
@@ -110,8 +111,8 @@ void TestWindowKeyDecision::typing_data()
         << int(Qt::Key_unknown) << true << none << false << false << false << A::TypeIntoEditor;
     QTest::newRow("return") << int(Qt::Key_Return) << false << none << false << false << false
                             << A::TypeIntoEditor;
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << false << none << false << false
-                               << false << A::TypeIntoEditor;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << false << none << false << false << false
+                               << A::TypeIntoEditor;
     QTest::newRow("delete") << int(Qt::Key_Delete) << false << none << false << false << false
                             << A::TypeIntoEditor;
     QTest::newRow("with the find bar open and nothing focused")
@@ -138,9 +139,19 @@ void TestWindowKeyDecision::typing()
     QFETCH(bool, searchActive);
     QFETCH(bool, otherControlFocused);
     QFETCH(WindowKeyAction, expected);
-    QCOMPARE(decideWindowKey({ key, modifiers, archiveOpen, searchActive, false, false,
+    QCOMPARE(decideWindowKey({ key, modifiers, archiveOpen, false, searchActive, false, false,
                  producesText, otherControlFocused }),
         expected);
+}
+
+void TestWindowKeyDecision::escapeClosesThePaperPickerFirst()
+{
+    WindowKeyContext context { Qt::Key_Escape, {}, true, true };
+    QCOMPARE(decideWindowKey(context), WindowKeyAction::ClosePaperPicker);
+    context.paperPickerOpen = false;
+    QCOMPARE(decideWindowKey(context), WindowKeyAction::CloseArchive);
+    context = { Qt::Key_Space, {}, false, true };
+    QCOMPARE(decideWindowKey(context), WindowKeyAction::NotHandled);
 }
 
 QTEST_GUILESS_MAIN(TestWindowKeyDecision)

@@ -3,6 +3,7 @@
 #include "views/contentview.h"
 #include "views/editor/noteeditor.h"
 #include "views/editor/savefailurebar.h"
+#include "views/paperpicker/paperpickerview.h"
 #include "views/tabstrip/tabband.h"
 #include "views/tabstrip/tabstripview.h"
 
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void globalShortcutTypedIntoThePanelToggles();
     void typingAfterAChipClickReachesTheEditor();
     void clickingTheNoticeKeepsTheEditorFocused();
+    void escapeClosesAPickerTheMouseOpened();
 
 private:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -164,6 +166,18 @@ void TestWindowKeyMonitor::clickingTheNoticeKeepsTheEditorFocused()
     QTest::mouseClick(notice, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ok"));
     QCOMPARE(m_store->activeText(), QStringLiteral("ok"));
+}
+
+void TestWindowKeyMonitor::escapeClosesAPickerTheMouseOpened()
+{
+    m_archive->setOpen(true);
+    m_view->paperPicker()->setShown(true);
+    QVERIFY(!m_view->paperPicker()->hasFocus()); // as a click opens it
+    press(Qt::Key_Escape);
+    QVERIFY(!m_view->showsPaperPicker());
+    QVERIFY(m_archive->isOpen()); // one Escape, one thing closed
+    press(Qt::Key_Escape);
+    QVERIFY(!m_archive->isOpen());
 }
 
 QTEST_MAIN(TestWindowKeyMonitor)
