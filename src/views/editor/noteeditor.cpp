@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -180,6 +181,27 @@ void NoteEditor::commit(const QString &replacement, const VerbTarget &verb)
     cursor.setPosition(int(shown.location));
     cursor.setPosition(int(shown.end()), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
+    m_lastTransform = TransformStep { m_shownTab, document()->availableUndoSteps(), verb.target };
+}
+
+void NoteEditor::undo()
+{
+    const int steps = document()->availableUndoSteps();
+    QPlainTextEdit::undo();
+    const auto step = m_lastTransform;
+    if (step && step->tab == m_shownTab && step->undoSteps == steps
+        && document()->availableUndoSteps() < steps) {
+        selectRange(step->covered.location, step->covered.length);
+    }
+}
+
+void NoteEditor::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Undo)) {
+        undo();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 qint64 NoteEditor::caretPosition() const { return textCursor().position(); }

@@ -47,7 +47,13 @@ public:
     void selectRange(qint64 location, qint64 length) override;
     void setFindHighlights(const QList<FindHighlight> &highlights) override;
 
+public Q_SLOTS:
+    // Takes back the last edit; a transform's undo selects the text it had rewritten, so the
+    // next verb acts on that again and not on the whole note.
+    void undo();
+
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -63,4 +69,11 @@ private:
     QTextDocument *m_placeholder;
     VisibleFindHighlights *m_findHighlights;
     QUuid m_shownTab;
+    // The last transform: its tab, the undo steps right after it, and what it had covered.
+    struct TransformStep {
+        QUuid tab;
+        int undoSteps;
+        TextRange covered;
+    };
+    std::optional<TransformStep> m_lastTransform;
 };

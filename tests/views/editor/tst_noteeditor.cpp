@@ -19,6 +19,8 @@ private Q_SLOTS:
     void theOtherPresentationTakesOverTheCaret();
     void aTextFromElsewhereIsOneUndoableEdit();
     void closingTheShownTabLetsGoOfItsDocument();
+    void undoingATransformSelectsWhatItRewrote_data();
+    void undoingATransformSelectsWhatItRewrote();
 
 private:
     [[nodiscard]] std::unique_ptr<NoteEditor> shownEditor();
@@ -165,6 +167,39 @@ void TestNoteEditor::closingTheShownTabLetsGoOfItsDocument()
     QCOMPARE(editor->toPlainText(), m_store->activeText());
     type(editor.get(), QStringLiteral("x"));
     QCOMPARE(m_store->activeText(), QStringLiteral("x"));
+}
+
+void TestNoteEditor::undoingATransformSelectsWhatItRewrote_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("ctrl+z in the editor") << true;
+    QTest::newRow("the undo command") << false;
+}
+
+// Or the next transform, acting on the whole note without a selection, rewrites all of it.
+void TestNoteEditor::undoingATransformSelectsWhatItRewrote()
+{
+    QFETCH(bool, byKey);
+    m_store->setActiveText(QStringLiteral("one two three"));
+    const auto editor = shownEditor();
+    editor->selectRange(4, 3);
+    editor->transform(Transform::UpperCase);
+    QCOMPARE(m_store->activeText(), QStringLiteral("one TWO three"));
+    if (byKey) {
+        QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(editor.get(), "undo"));
+    }
+    QCOMPARE(m_store->activeText(), QStringLiteral("one two three"));
+    QCOMPARE(editor->textCursor().selectedText(), QStringLiteral("two"));
+    editor->transform(Transform::SentenceCase);
+    QCOMPARE(m_store->activeText(), QStringLiteral("one Two three"));
+
+    // Typed text undone is not a transform: the caret stays where undo puts it.
+    QTest::keyClick(editor.get(), Qt::Key_End);
+    type(editor.get(), QStringLiteral("!"));
+    QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!editor->textCursor().hasSelection());
 }
 
 QTEST_MAIN(TestNoteEditor)
