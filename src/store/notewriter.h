@@ -49,8 +49,8 @@ public:
     const QString &rootDirectory() const { return m_root; }
 
     // Makes the folders, removes the temporary copies an interrupted write left behind and reads
-    // the directory (NoteLoader); a manifest that is missing, damaged or in the older layout is
-    // written anew from what was read. Called once, before anything else.
+    // the directory (NoteLoader); a manifest that is missing, damaged, in the older layout or
+    // without some of the tabs is written anew from what was read. Called once, first.
     [[nodiscard]] StoreContents load();
 
     // The note's text changed (or must be written anyway): it is written after the delay.

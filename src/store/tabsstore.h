@@ -16,9 +16,10 @@
 // the data directory they live in. Created once at start; every view reads it and every editing
 // command goes through it. Main thread only.
 //
-// Construction loads the data directory synchronously. Its NoteWriter does all the writing:
-// text edits reach the disk 0.5 s after the last one (or at flush()); structural changes
-// rewrite the manifest at once.
+// Construction loads the data directory synchronously. The store touches no file itself: its
+// NoteWriter does, told which note changed and when the manifest is due, and reading the texts
+// from the store when it writes. Text edits reach the disk 0.5 s after the last one (or at
+// flush()); structural changes rewrite the manifest at once.
 //
 // Signals: every ...Changed signal fires only on a real change of its field, once per operation,
 // after the whole operation has updated the state (so tabIDs, activeTabID and the maps agree when

@@ -39,7 +39,7 @@ private Q_SLOTS:
     void paperToneRecoloursSwatchTabs();
     void titleAndContent_data();
     void titleAndContent();
-    void editorFocusRequestsAlwaysNotify();
+    void editorFocusRequestAlwaysNotifies();
 
     void readOnlyNotesFolderKeepsTextsInMemory();
     void destructionSavesPendingEdits();
@@ -470,7 +470,7 @@ void TestTabsStore::titleAndContent()
     QCOMPARE(store.hasContent(store.activeTabID()), hasContent);
 }
 
-void TestTabsStore::editorFocusRequestsAlwaysNotify()
+void TestTabsStore::editorFocusRequestAlwaysNotifies()
 {
     TabsStore store(root());
     QSignalSpy focus(&store, &TabsStore::editorFocusRequested);
