@@ -378,6 +378,10 @@
 <context>
     <name>TrayIcon</name>
     <message>
+        <source>Show Notes</source>
+        <translation>Notizen anzeigen</translation>
+    </message>
+    <message>
         <source>Settings…</source>
         <translation>Einstellungen…</translation>
     </message>

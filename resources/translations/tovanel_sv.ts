@@ -378,6 +378,10 @@
 <context>
     <name>TrayIcon</name>
     <message>
+        <source>Show Notes</source>
+        <translation>Visa anteckningar</translation>
+    </message>
+    <message>
         <source>Settings…</source>
         <translation>Inställningar…</translation>
     </message>

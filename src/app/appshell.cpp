@@ -211,6 +211,7 @@ void AppShell::createTrayIcon()
 {
     m_trayIcon = new TrayIcon(this);
     connect(m_trayIcon, &TrayIcon::clicked, this, &AppShell::toggleUI);
+    connect(m_trayIcon, &TrayIcon::showRequested, this, &AppShell::showPanel);
     connect(m_trayIcon, &TrayIcon::settingsRequested, this, &AppShell::showSettingsWindow);
     connect(m_trayIcon, &TrayIcon::quitRequested, this, &AppShell::quitFromUser);
     m_trayIcon->setSaveFailure(m_store->saveFailure());

@@ -1,10 +1,12 @@
 #include "platform/statusnotifierwatch.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
+#include <QFile>
 
 namespace {
 
@@ -30,6 +32,23 @@ bool StatusNotifierWatch::isHostRegistered()
     get << watcherInterface << QStringLiteral("IsStatusNotifierHostRegistered");
     const QDBusReply<QDBusVariant> reply = bus.call(get);
     return reply.isValid() && reply.value().variant().toBool();
+}
+
+QString StatusNotifierWatch::watcherProcessName()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()) {
+        return {};
+    }
+    const QDBusReply<uint> pid = bus.interface()->servicePid(watcherService);
+    if (!pid.isValid() || pid.value() == 0) {
+        return {};
+    }
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid.value()));
+    if (!comm.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(comm.read(64)).trimmed();
 }
 
 void StatusNotifierWatch::start()

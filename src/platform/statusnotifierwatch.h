@@ -19,6 +19,9 @@ public:
 
     // Asks the watcher on the session bus; false when there is none.
     [[nodiscard]] static bool isHostRegistered();
+    // The name of the process that owns the watcher (its comm, at most 15 characters); empty
+    // when there is none or it cannot be read.
+    [[nodiscard]] static QString watcherProcessName();
     // Subscribes on the bus; called once the first window is up, so start-up does not wait on it.
     void start();
 

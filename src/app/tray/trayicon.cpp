@@ -1,6 +1,7 @@
 #include "app/tray/trayicon.h"
 
 #include "app/tray/icontint.h"
+#include "app/tray/trayhostbehaviour.h"
 #include "app/tray/symbolicicon.h"
 
 #include "platform/statusnotifierwatch.h"
@@ -82,13 +83,22 @@ void TrayIcon::recolour()
         return;
     }
     const QColor text = QGuiApplication::palette().color(QPalette::WindowText);
-    // Hosts on the bus draw the icon of the theme by its name; the colour is for the others.
-    const QColor colour = m_onBus ? text
-                                  : glyphColour(X11Desktop::systemTrayForeground(),
-                                      panelBehindIcon(), text);
-    if (colour != m_iconColour) {
-        m_iconColour = colour;
-        m_icon->setIcon(symbolicTrayIcon(colour));
+    if (!m_onBus) {
+        const QColor colour
+            = glyphColour(X11Desktop::systemTrayForeground(), panelBehindIcon(), text);
+        if (colour != m_iconColour) {
+            m_iconColour = colour;
+            m_icon->setIcon(symbolicTrayIcon(colour, false));
+        }
+        return;
+    }
+    // Most hosts on the bus draw the icon of the theme by its name; the pixmaps are for the
+    // others, which say nothing of their panel, so the glyph gets a halo that reads on any.
+    if (text != m_iconColour) {
+        m_iconColour = text;
+        const bool named = hostRecoloursNamedIcon(m_hostProcess);
+        m_icon->setIcon(symbolicTrayIcon(text, named,
+            named ? std::nullopt : std::optional(glyphColour(std::nullopt, text, text))));
     }
 }
 
@@ -109,6 +119,11 @@ void TrayIcon::createIcon()
     m_icon->setContextMenu(m_menu.get());
     // Qt docks the icon on the bus where a host is registered, else in an XEmbed tray.
     m_onBus = StatusNotifierWatch::isHostRegistered();
+    m_hostProcess = m_onBus ? StatusNotifierWatch::watcherProcessName() : QString();
+    if (m_onBus
+        && hostShowsMenuOnClick(m_hostProcess, qEnvironmentVariable("XDG_CURRENT_DESKTOP"))) {
+        offerNotesInMenu();
+    }
     recolour();
     m_icon->show();
     // Once the tray has placed the icon, the panel behind it is known.
@@ -186,6 +201,15 @@ void TrayIcon::buildStatusMenu()
     m_menu->addSeparator();
     QAction *quit = m_menu->addAction(tr("Quit Tovanel"), this, &TrayIcon::quitRequested);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void TrayIcon::offerNotesInMenu()
+{
+    QAction *first = m_menu->actions().value(0);
+    auto *show = new QAction(tr("Show Notes"), m_menu.get());
+    connect(show, &QAction::triggered, this, &TrayIcon::showRequested);
+    m_menu->insertAction(first, show);
+    m_menu->insertSeparator(first);
 }
 
 void TrayIcon::onTrayHostAppeared()

@@ -22,7 +22,8 @@ class StatusNotifierWatch;
 // icon is made only once a tray host is there; one that appears later still gets it.
 //
 // Signals: clicked with where the panel should point (the icon, or the pointer when the tray
-// does not say where the icon is); settingsRequested and quitRequested from the status menu.
+// does not say where the icon is); showRequested, settingsRequested and quitRequested from the
+// status menu.
 class TrayIcon final : public QObject {
     Q_OBJECT
 
@@ -44,6 +45,8 @@ public:
 
 Q_SIGNALS:
     void clicked(const QRect &anchor);
+    // "Show Notes", first in the menu where the host opens the menu on a left click.
+    void showRequested();
     void settingsRequested();
     void quitRequested();
 
@@ -57,6 +60,7 @@ private:
     // Runs action once the icon is placed, or after a second.
     void afterPlacing(std::function<void()> action);
     void buildStatusMenu();
+    void offerNotesInMenu();
     void onTrayHostAppeared();
     void createIcon();
     [[nodiscard]] QString toolTip() const;
@@ -67,6 +71,8 @@ private:
     QColor m_iconColour;
     // Docked with a StatusNotifierItem host rather than in an XEmbed tray.
     bool m_onBus = false;
+    // The process of the StatusNotifierItem host's watcher: what it does with the icon and menu.
+    QString m_hostProcess;
     // Why the notes cannot be saved, shown in the tooltip; empty while they can.
     QString m_saveFailure;
     std::unique_ptr<QMenu> m_menu;
