@@ -28,7 +28,8 @@ void syncFolder(const QString &folder)
     }
 }
 
-std::optional<QString> write(const QString &path, QByteArrayView bytes, FolderSync folderSync)
+std::optional<QString> write(
+    const QString &path, QByteArrayView bytes, FolderSync folderSync, DiskFingerprint *written)
 {
     // The rename would put a regular file in place of a FIFO or a device, or of the link to one.
     if (!BoundedFile::isReplaceable(path)) {
@@ -40,13 +41,16 @@ std::optional<QString> write(const QString &path, QByteArrayView bytes, FolderSy
         return file.errorString();
     }
     errno = 0;
-    const qint64 written = file.write(bytes.data(), bytes.size());
-    if (written != bytes.size()) {
+    const qint64 count = file.write(bytes.data(), bytes.size());
+    if (count != bytes.size()) {
         const int error = errno;
         QString reason = file.error() != QFileDevice::NoError ? file.errorString()
                                                               : systemError(error ? error : EIO);
         file.cancelWriting();
         return reason;
+    }
+    if (written) {
+        *written = DiskFingerprint::of(DiskFingerprint::stamp(int(file.handle())), bytes);
     }
     if (!file.commit()) {
         return file.errorString();

@@ -1,7 +1,7 @@
 #include "store/diskfingerprint.h"
 
-#include <QCryptographicHash>
 #include <QFile>
+#include <QHashFunctions>
 
 #include <sys/stat.h>
 
@@ -43,9 +43,9 @@ DiskFingerprint DiskFingerprint::of(DiskFingerprint stamp, QByteArrayView bytes)
     return stamp;
 }
 
-QByteArray DiskFingerprint::hashOf(QByteArrayView bytes)
+size_t DiskFingerprint::hashOf(QByteArrayView bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return qHashBits(bytes.data(), size_t(bytes.size()), 0);
 }
 
 bool DiskFingerprint::sameStamp(const DiskFingerprint &other) const

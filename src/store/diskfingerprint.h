@@ -12,16 +12,18 @@ struct DiskFingerprint {
     qint64 size = 0;
     qint64 modifiedNs = 0;
     quint64 inode = 0;
-    QByteArray hash;
+    size_t hash = 0;
 
-    // The file at path now, by its metadata only (hash left empty); exists false when there is
+    // The file at path now, by its metadata only (hash left 0); exists false when there is
     // none.
     [[nodiscard]] static DiskFingerprint stamp(const QString &path);
     // The same for an open descriptor, such as the temporary a write is about to rename into place.
     [[nodiscard]] static DiskFingerprint stamp(int fd);
     // bytes, as read from (or written to) a file with the given stamp.
     [[nodiscard]] static DiskFingerprint of(DiskFingerprint stamp, QByteArrayView bytes);
-    [[nodiscard]] static QByteArray hashOf(QByteArrayView bytes);
+    // Fast rather than strong: it tells a changed file from an unchanged one, no secret rides on
+    // it.
+    [[nodiscard]] static size_t hashOf(QByteArrayView bytes);
 
     // Same size, time and inode: nothing wrote the file since (its bytes need no reading).
     [[nodiscard]] bool sameStamp(const DiskFingerprint &other) const;

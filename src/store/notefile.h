@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/diskfingerprint.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUuid>
@@ -25,6 +27,8 @@ enum class Status {
 struct Contents {
     Status status = Status::Missing;
     QString text;
+    // The file as it was just before it was read, with the bytes that were read.
+    DiskFingerprint seen;
 };
 
 [[nodiscard]] QString fileName(const QUuid &id);

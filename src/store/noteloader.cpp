@@ -39,7 +39,10 @@ namespace {
         return ManifestFile::Damaged;
     }
 
-    void loadTexts(const QString &root, StoreContents &contents, std::set<QUuid> &unreadable)
+    using Seen = std::map<QUuid, DiskFingerprint>;
+
+    void loadTexts(
+        const QString &root, StoreContents &contents, std::set<QUuid> &unreadable, Seen &seen)
     {
         QByteArray scratch;
         for (const QUuid &id : std::as_const(contents.tabIDs)) {
@@ -55,6 +58,7 @@ namespace {
                          "is left alone",
                     qUtf8Printable(path));
             }
+            seen.insert_or_assign(id, note.seen);
             contents.texts.insert(id, std::move(note.text));
         }
     }
@@ -79,7 +83,7 @@ namespace {
     }
 
     StoreContents fromCurrent(
-        const QString &root, const Manifest &manifest, std::set<QUuid> &unreadable)
+        const QString &root, const Manifest &manifest, std::set<QUuid> &unreadable, Seen &seen)
     {
         StoreContents contents;
         for (const TabRecord &record : manifest.tabs) {
@@ -95,13 +99,13 @@ namespace {
                 contents.paperIndices.insert(record.id, *record.paper);
             }
         }
-        loadTexts(root, contents, unreadable);
+        loadTexts(root, contents, unreadable, seen);
         contents.activeTabID = chosenActive(contents, manifest.active);
         return contents;
     }
 
-    StoreContents fromLegacy(
-        const QString &root, const LegacyManifest &manifest, std::set<QUuid> &unreadable)
+    StoreContents fromLegacy(const QString &root, const LegacyManifest &manifest,
+        std::set<QUuid> &unreadable, Seen &seen)
     {
         StoreContents contents;
         for (const QUuid &id : manifest.tabs) {
@@ -110,7 +114,7 @@ namespace {
                 contents.tabIDs.append(id);
             }
         }
-        loadTexts(root, contents, unreadable);
+        loadTexts(root, contents, unreadable, seen);
         contents.activeTabID = chosenActive(contents, manifest.active);
         if (manifest.version < LegacyManifest::defaultCountVersion) {
             padToDefaultCount(contents);
@@ -129,8 +133,9 @@ namespace {
 
     // Note files with text that no tab names, newest first, appended as tabs: no note drops out
     // of sight. Only canonical names, so each maps to one tab. Returns how many were taken in.
-    qsizetype adoptNoteFiles(const QString &root, StoreContents &contents)
+    qsizetype adoptNoteFiles(const QString &root, StoreContents &contents, Seen &seen)
     {
+        QByteArray scratch;
         const QDir notes(DataDirectory::notesFolder(root));
         const QStringList names
             = notes.entryList({ QStringLiteral("*") + NoteFile::suffix }, QDir::Files, QDir::Time);
@@ -140,9 +145,11 @@ namespace {
             if (!id || name != NoteFile::fileName(*id) || !isNew(contents, *id)) {
                 continue;
             }
-            const std::optional<QString> text = NoteFile::readText(notes.filePath(name));
-            if (text && !NoteText::isBlank(*text) && !isArchived(root, *id, *text)) {
-                contents.appendTab(*id, *text);
+            NoteFile::Contents note = NoteFile::read(notes.filePath(name), scratch);
+            if (note.status == NoteFile::Status::Text && !NoteText::isBlank(note.text)
+                && !isArchived(root, *id, note.text)) {
+                seen.insert_or_assign(*id, note.seen);
+                contents.appendTab(*id, std::move(note.text));
                 ++adopted;
             }
         }
@@ -158,13 +165,13 @@ namespace {
 
     // Without a usable manifest the notes on disk are the tabs; eight empty ones only when there
     // are none (and after a damaged manifest, as before, to make up the eight).
-    StoreContents freshStart(const QString &root, bool manifestDamaged)
+    StoreContents freshStart(const QString &root, bool manifestDamaged, Seen &seen)
     {
         StoreContents contents;
         if (manifestDamaged) {
             keepDamagedManifest(root);
         }
-        if (adoptNoteFiles(root, contents) == 0 || manifestDamaged) {
+        if (adoptNoteFiles(root, contents, seen) == 0 || manifestDamaged) {
             padToDefaultCount(contents);
         }
         contents.activeTabID = contents.tabIDs.first();
@@ -207,8 +214,8 @@ Loaded load(const QString &root)
             decoded = true;
             if (!manifest->tabs.isEmpty()) {
                 Loaded loaded;
-                loaded.contents = fromCurrent(root, *manifest, loaded.unreadableNotes);
-                loaded.manifestOutdated = adoptNoteFiles(root, loaded.contents) > 0;
+                loaded.contents = fromCurrent(root, *manifest, loaded.unreadableNotes, loaded.seen);
+                loaded.manifestOutdated = adoptNoteFiles(root, loaded.contents, loaded.seen) > 0;
                 return loaded;
             }
         } else if (const std::optional<LegacyManifest> legacy
@@ -216,15 +223,18 @@ Loaded load(const QString &root)
             decoded = true;
             if (!legacy->tabs.isEmpty()) {
                 Loaded loaded;
-                loaded.contents = fromLegacy(root, *legacy, loaded.unreadableNotes);
-                adoptNoteFiles(root, loaded.contents);
+                loaded.contents = fromLegacy(root, *legacy, loaded.unreadableNotes, loaded.seen);
+                adoptNoteFiles(root, loaded.contents, loaded.seen);
                 loaded.manifestOutdated = true;
                 return loaded;
             }
         }
     }
     const bool damaged = !decoded && file != ManifestFile::Missing;
-    return { freshStart(root, damaged), {}, true };
+    Loaded loaded;
+    loaded.contents = freshStart(root, damaged, loaded.seen);
+    loaded.manifestOutdated = true;
+    return loaded;
 }
 
 } // namespace NoteLoader

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "store/diskfingerprint.h"
 #include "store/storecontents.h"
 
 #include <QUuid>
 
+#include <map>
 #include <set>
 
 // Builds the store's contents from a data directory, in the first way that applies: the current
@@ -19,6 +21,8 @@ struct Loaded {
     // Tabs whose note file exists but did not read as text. They show as empty; the file is
     // someone's data, so it must be set aside before anything replaces or removes it.
     std::set<QUuid> unreadableNotes;
+    // What each tab's note file held as it was read (exists false for a tab without a file).
+    std::map<QUuid, DiskFingerprint> seen;
     // The manifest on disk is missing, damaged, in the older layout or without some of the tabs,
     // and must be written now.
     bool manifestOutdated = false;

@@ -3,7 +3,9 @@
 #include "store/archivetarget.h"
 #include "store/boundedfile.h"
 #include "store/datadirectory.h"
+#include "store/folderwatcher.h"
 #include "store/notearchive.h"
+#include "store/notefile.h"
 #include "store/noteloader.h"
 #include "store/notetext.h"
 #include "store/staletemporaries.h"
@@ -11,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 NoteWriter::NoteWriter(const QString &root, const NoteSource &source, QObject *parent)
     : QObject(parent)
@@ -38,12 +41,52 @@ StoreContents NoteWriter::load()
     }
     NoteLoader::Loaded loaded = NoteLoader::load(m_root);
     m_unreadableNotes = std::move(loaded.unreadableNotes);
+    m_seen = std::move(loaded.seen);
     if (loaded.manifestOutdated) {
         (void)writeFile(
             DataDirectory::manifestPath(m_root), ManifestCodec::encode(loaded.contents.manifest()));
         updateRetry();
     }
     return std::move(loaded.contents);
+}
+
+void NoteWriter::watch(OutsideChanges &listener)
+{
+    m_listener = &listener;
+    if (m_watcher) {
+        return;
+    }
+    m_watcher = new FolderWatcher(m_root,
+        { QFileInfo(DataDirectory::notesFolder(m_root)).fileName(),
+            QFileInfo(DataDirectory::archiveFolder(m_root)).fileName() },
+        this);
+    connect(m_watcher, &FolderWatcher::changed, this, &NoteWriter::rescan);
+    // What changed between the load and the first watch.
+    rescan({}, true);
+}
+
+void NoteWriter::rescan(const QSet<QString> &paths, bool everything)
+{
+    std::set<QUuid> changed;
+    if (everything) {
+        for (const TabRecord &tab : m_source.manifest().tabs) {
+            changed.insert(tab.id);
+        }
+    }
+    const QString notes = DataDirectory::notesFolder(m_root) + u'/';
+    for (const QString &path : paths) {
+        if (!path.startsWith(notes)) {
+            continue;
+        }
+        const std::optional<QUuid> id = NoteFile::idFromFileName(path.mid(notes.size()));
+        if (id && path == DataDirectory::notePath(m_root, *id) && m_source.noteText(*id)) {
+            changed.insert(*id);
+        }
+    }
+    for (const QUuid &id : changed) {
+        (void)takeInOutsideVersion(id);
+    }
+    updateRetry();
 }
 
 void NoteWriter::noteChanged(const QUuid &id)
@@ -97,11 +140,16 @@ bool NoteWriter::archiveCopy(const QUuid &id, const QString &text)
 
 bool NoteWriter::archiveNote(const QUuid &id)
 {
+    if (!archiveOutsideVersion(id)) {
+        updateRetry();
+        return false;
+    }
     // A note that is not dirty is on disk as it stands, even when writing it again fails.
     const bool written = flushNote(id, AtomicFile::FolderSync::Now)
         || (!m_dirtyNoteIDs.contains(id) && !m_unreadableNotes.contains(id));
     const bool archived = moveToArchive(id, written);
     if (archived) {
+        m_seen.erase(id);
         m_dirtyNoteIDs.erase(id);
         m_unreadableNotes.erase(id);
         m_failures.clear(DataDirectory::notePath(m_root, id));
@@ -144,14 +192,93 @@ bool NoteWriter::flushNote(const QUuid &id, AtomicFile::FolderSync folderSync)
     if (!text) {
         return true;
     }
-    if (!setAsideUnreadableNote(id)) {
+    if (!takeInOutsideVersion(id) || !setAsideUnreadableNote(id)) {
         return false;
     }
-    if (!writeFile(DataDirectory::notePath(m_root, id), text->toUtf8(), folderSync)) {
+    // Taking in an outside version may have reloaded the note: what is written is read now.
+    const QByteArray bytes = m_source.noteText(id).value_or(*text).toUtf8();
+    DiskFingerprint written;
+    if (!writeFile(DataDirectory::notePath(m_root, id), bytes, folderSync, {}, &written)) {
         return false;
     }
+    m_seen.insert_or_assign(id, written);
     // The text of a tab that could not be closed is on disk now, in its note file.
     m_failures.clear(DataDirectory::archivePath(m_root, id));
+    return true;
+}
+
+bool NoteWriter::takeInOutsideVersion(const QUuid &id)
+{
+    const QString path = DataDirectory::notePath(m_root, id);
+    const auto found = m_seen.find(id);
+    const DiskFingerprint last = found == m_seen.end() ? DiskFingerprint {} : found->second;
+    if (DiskFingerprint::stamp(path).sameStamp(last)) {
+        return true;
+    }
+    QByteArray bytes;
+    NoteFile::Contents now = NoteFile::read(path, bytes);
+    switch (now.status) {
+    case NoteFile::Status::Missing:
+        // Removed elsewhere: the next write brings the text back; the manifest says the rest.
+    case NoteFile::Status::Special:
+        // Never read nor written.
+        return true;
+    case NoteFile::Status::Unreadable:
+        // Someone's data: set aside before anything replaces it.
+        m_unreadableNotes.insert(id);
+        m_seen.insert_or_assign(id, now.seen);
+        return true;
+    case NoteFile::Status::Text:
+        break;
+    }
+    if (last.sameBytes(bytes)) {
+        m_seen.insert_or_assign(id, now.seen);
+        return true;
+    }
+    const std::optional<QString> ours = m_source.noteText(id);
+    m_unreadableNotes.erase(id);
+    if (!m_dirtyNoteIDs.contains(id) || (ours && *ours == now.text)) {
+        m_seen.insert_or_assign(id, now.seen);
+        if (ours && *ours != now.text && m_listener) {
+            m_listener->noteChangedOutside(id, now.text);
+        }
+        return true;
+    }
+    // Changed here and there: theirs becomes a note of its own, on disk before ours replaces it.
+    const QUuid copy = QUuid::createUuid();
+    DiskFingerprint written;
+    if (!writeFile(DataDirectory::notePath(m_root, copy), bytes, AtomicFile::FolderSync::Now, {},
+            &written)) {
+        return false;
+    }
+    m_seen.insert_or_assign(copy, written);
+    m_seen.insert_or_assign(id, now.seen);
+    if (m_listener) {
+        m_listener->noteKeptBeside(id, copy, now.text);
+    }
+    return true;
+}
+
+bool NoteWriter::archiveOutsideVersion(const QUuid &id)
+{
+    const QString path = DataDirectory::notePath(m_root, id);
+    const auto found = m_seen.find(id);
+    const DiskFingerprint last = found == m_seen.end() ? DiskFingerprint {} : found->second;
+    if (DiskFingerprint::stamp(path).sameStamp(last)) {
+        return true;
+    }
+    QByteArray bytes;
+    const NoteFile::Contents now = NoteFile::read(path, bytes);
+    const std::optional<QString> ours = m_source.noteText(id);
+    if (now.status != NoteFile::Status::Text || last.sameBytes(bytes) || NoteText::isBlank(now.text)
+        || (ours && *ours == now.text)) {
+        return true;
+    }
+    if (!writeToArchive(id, now.text, ArchiveName::Fresh)) {
+        return false;
+    }
+    // Kept: the note file may now be replaced by the text in memory and moved into the archive.
+    m_seen.insert_or_assign(id, now.seen);
     return true;
 }
 
@@ -220,10 +347,10 @@ bool NoteWriter::writeToArchive(const QUuid &id, const QString &text, ArchiveNam
 }
 
 bool NoteWriter::writeFile(const QString &path, const QByteArray &bytes,
-    AtomicFile::FolderSync folderSync, const QString &failureKey)
+    AtomicFile::FolderSync folderSync, const QString &failureKey, DiskFingerprint *written)
 {
     const QString key = failureKey.isEmpty() ? path : failureKey;
-    const std::optional<QString> failure = AtomicFile::write(path, bytes, folderSync);
+    const std::optional<QString> failure = AtomicFile::write(path, bytes, folderSync, written);
     if (!failure) {
         m_failures.clear(key);
         return true;

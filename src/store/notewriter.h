@@ -2,16 +2,19 @@
 
 #include "store/archivednote.h"
 #include "store/atomicfile.h"
+#include "store/diskfingerprint.h"
 #include "store/manifest.h"
 #include "store/savefailures.h"
 #include "store/storecontents.h"
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QUuid>
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -35,7 +38,28 @@ protected:
 // A changed note reaches the disk autosaveDelayMs after its last change (or at flush()); the
 // manifest is written at once. A note that could not be written stays dirty; while anything a
 // flush would write again fails, a flush runs every saveRetryIntervalMs. saveFailure() is
-// always up to date with the writes made so far; the writer announces nothing but flushed.
+// always up to date with the writes made so far.
+//
+// Others write the folder too (a sync tool, an editor, another computer). The writer remembers
+// what each note's file held when it last read or wrote it (DiskFingerprint) and never writes
+// over a file that changed since: that text is reloaded into a note without unsaved edits, and
+// kept as a note of its own beside one with them (OutsideChanges). Its own writes are known as
+// its own, so they never look like someone else's.
+// What the writer tells the model of changes others made to the data folder.
+class OutsideChanges {
+public:
+    // The note's file holds another text now, and the note had no unsaved edits: it shows that.
+    virtual void noteChangedOutside(const QUuid &id, const QString &text) = 0;
+    // The note's file held another text while the note had unsaved edits here. That text is
+    // saved already, as the note copy, to open as a tab right after id; id keeps what was typed.
+    virtual void noteKeptBeside(const QUuid &id, const QUuid &copy, const QString &text) = 0;
+
+protected:
+    ~OutsideChanges() = default;
+};
+
+class FolderWatcher;
+
 class NoteWriter final : public QObject {
     Q_OBJECT
 
@@ -52,6 +76,12 @@ public:
     // the directory (NoteLoader); a manifest that is missing, damaged, in the older layout or
     // without some of the tabs is written anew from what was read. Called once, first.
     [[nodiscard]] StoreContents load();
+    // From now on, changes others make to the notes are found within a second (FolderWatcher)
+    // and told to listener, which must outlive the writer.
+    void watch(OutsideChanges &listener);
+    // Looks at the note files at paths now (every open note's when everything), as after the
+    // watcher reported them.
+    void rescan(const QSet<QString> &paths, bool everything);
 
     // The note's text changed (or must be written anyway): it is written after the delay.
     void noteChanged(const QUuid &id);
@@ -92,6 +122,14 @@ private:
     // Runs the retry while there is something a flush would write again: a note or the manifest.
     void updateRetry();
     [[nodiscard]] bool flushNote(const QUuid &id, AtomicFile::FolderSync folderSync);
+    // Compares the note's file with what was last seen of it: an unchanged file, or one that no
+    // longer exists, needs nothing. Another text is reloaded into a note without unsaved edits,
+    // or saved beside one with them. False when that text could not be saved, so the note file
+    // must not be replaced.
+    [[nodiscard]] bool takeInOutsideVersion(const QUuid &id);
+    // For a tab about to close whose file another wrote meanwhile: that text goes into the
+    // archive too, beside the one in memory. False when it could not be kept.
+    [[nodiscard]] bool archiveOutsideVersion(const QUuid &id);
     // Moves a note file that did not read as text into the archive folder, unchanged, before it
     // is first replaced; false when it could not be moved and so must not be replaced.
     [[nodiscard]] bool setAsideUnreadableNote(const QUuid &id);
@@ -103,7 +141,7 @@ private:
     // Failures are kept under failureKey when given, else under path.
     [[nodiscard]] bool writeFile(const QString &path, const QByteArray &bytes,
         AtomicFile::FolderSync folderSync = AtomicFile::FolderSync::Now,
-        const QString &failureKey = {});
+        const QString &failureKey = {}, DiskFingerprint *written = nullptr);
 
     const QString m_root;
     const NoteSource &m_source;
@@ -112,6 +150,10 @@ private:
     // Open notes whose file exists but did not read as text: someone's data, set aside before
     // anything replaces or removes it.
     std::set<QUuid> m_unreadableNotes;
+    // What each open note's file held when last read or written here.
+    std::map<QUuid, DiskFingerprint> m_seen;
+    FolderWatcher *m_watcher = nullptr;
+    OutsideChanges *m_listener = nullptr;
     QTimer m_autosave;
     QTimer m_retry;
     SaveFailures m_failures;

@@ -25,6 +25,7 @@ TabsStore::TabsStore(const QString &directory, QObject *parent)
     });
     m_state = m_writer.load();
     m_saveFailure = m_writer.saveFailure();
+    m_writer.watch(*this);
 }
 
 TabsStore::~TabsStore()
@@ -74,6 +75,14 @@ void TabsStore::setRescuedFile(const QString &path)
     }
     m_rescuedFile = path;
     Q_EMIT rescuedFileChanged();
+}
+
+void TabsStore::dismissBothVersionsKept()
+{
+    if (m_bothVersionsKept) {
+        m_bothVersionsKept = false;
+        Q_EMIT bothVersionsKeptChanged();
+    }
 }
 
 QList<QUuid> TabsStore::unsavedTabIDs() const
@@ -291,3 +300,27 @@ std::optional<QString> TabsStore::noteText(const QUuid &id) const
 }
 
 Manifest TabsStore::manifest() const { return m_state.manifest(); }
+
+void TabsStore::noteChangedOutside(const QUuid &id, const QString &text)
+{
+    if (!m_state.colorIndices.contains(id)) {
+        return;
+    }
+    m_state.texts.insert(id, text);
+    announce(Change::Texts, id);
+}
+
+void TabsStore::noteKeptBeside(const QUuid &id, const QUuid &copy, const QString &text)
+{
+    const qsizetype position = m_state.tabIDs.indexOf(id);
+    m_state.appendTab(copy, text);
+    m_state.tabIDs.move(
+        m_state.tabIDs.size() - 1, position < 0 ? m_state.tabIDs.size() - 1 : position + 1);
+    m_writer.writeManifest();
+    const bool noticeChanged = !m_bothVersionsKept;
+    m_bothVersionsKept = true;
+    announce({ Change::TabIDs, Change::Texts, Change::ColorIndices });
+    if (noticeChanged) {
+        Q_EMIT bothVersionsKeptChanged();
+    }
+}

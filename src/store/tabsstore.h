@@ -29,7 +29,11 @@
 // Saving can fail (a full or read-only disk, no descriptors left, a special file in the way):
 // saveFailure then says why, in the system's words, a retry runs every few seconds while unsaved
 // text remains, and closing a tab whose text cannot reach any file leaves the tab open.
-class TabsStore final : public QObject, private NoteSource {
+//
+// Others write the data directory too (a sync tool, an editor, another computer): a note changed
+// there shows here within a second, as an edit of its own; one changed both here and there keeps
+// both texts, the other one in a new tab right after it, and bothVersionsKept says so.
+class TabsStore final : public QObject, private NoteSource, private OutsideChanges {
     Q_OBJECT
     Q_PROPERTY(QList<QUuid> tabIDs READ tabIDs NOTIFY tabIDsChanged)
     Q_PROPERTY(QUuid activeTabID READ activeTabID NOTIFY activeTabIDChanged)
@@ -40,6 +44,7 @@ class TabsStore final : public QObject, private NoteSource {
     Q_PROPERTY(QString activeText READ activeText WRITE setActiveText)
     Q_PROPERTY(QString saveFailure READ saveFailure NOTIFY saveFailureChanged)
     Q_PROPERTY(QString rescuedFile READ rescuedFile WRITE setRescuedFile NOTIFY rescuedFileChanged)
+    Q_PROPERTY(bool bothVersionsKept READ bothVersionsKept NOTIFY bothVersionsKeptChanged)
 
 public:
     static constexpr double defaultTextSize = 15;
@@ -69,6 +74,10 @@ public:
     // point at until the user dismisses it (an empty path); the shell sets it at start.
     QString rescuedFile() const { return m_rescuedFile; }
     void setRescuedFile(const QString &path);
+    // A note was changed here and elsewhere at once, and the other text opened in a tab beside
+    // it; true until the user dismisses the notice.
+    bool bothVersionsKept() const { return m_bothVersionsKept; }
+    void dismissBothVersionsKept();
 
     // Appends an empty tab, makes it active and asks for editor focus.
     void newTab();
@@ -128,6 +137,7 @@ Q_SIGNALS:
     // After the signals of the operation whose writes changed it.
     void saveFailureChanged();
     void rescuedFileChanged();
+    void bothVersionsKeptChanged();
     // A flush has written (or tried to write) the dirty notes and the manifest.
     void flushed();
 
@@ -148,10 +158,13 @@ private:
 
     std::optional<QString> noteText(const QUuid &id) const override;
     Manifest manifest() const override;
+    void noteChangedOutside(const QUuid &id, const QString &text) override;
+    void noteKeptBeside(const QUuid &id, const QUuid &copy, const QString &text) override;
 
     StoreContents m_state;
     NoteWriter m_writer;
     // As last announced.
     QString m_saveFailure;
     QString m_rescuedFile;
+    bool m_bothVersionsKept = false;
 };
