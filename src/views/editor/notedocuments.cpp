@@ -1,8 +1,8 @@
 #include "views/editor/notedocuments.h"
 
 #include "store/tabsstore.h"
+#include "views/editor/paragraphdirectionlayout.h"
 
-#include <QPlainTextDocumentLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -25,9 +25,13 @@ QTextDocument *NoteDocuments::document(const QUuid &id)
         return nullptr;
     }
     auto *document = new QTextDocument(this);
-    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    document->setDocumentLayout(new ParagraphDirectionLayout(document));
     // Before the text: a margin set later would be a step on the undo stack.
     document->setDocumentMargin(textInset);
+    // Each paragraph runs in the direction of its first strong letter, whatever the window's.
+    QTextOption paragraphs = document->defaultTextOption();
+    paragraphs.setTextDirection(Qt::LayoutDirectionAuto);
+    document->setDefaultTextOption(paragraphs);
     document->setPlainText(m_store.text(id));
     connect(document, &QTextDocument::contentsChange, this,
         [this, id](int position, int removed, int added) {

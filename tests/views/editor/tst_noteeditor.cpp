@@ -2,6 +2,7 @@
 #include "views/editor/noteeditor.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QtTest>
 
 // Each tab's own document: undo, caret and scroll stay with the tab, in either presentation.
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void closingTheShownTabLetsGoOfItsDocument();
     void undoingATransformSelectsWhatItRewrote_data();
     void undoingATransformSelectsWhatItRewrote();
+    void eachParagraphRunsInTheDirectionOfItsText();
 
 private:
     [[nodiscard]] std::unique_ptr<NoteEditor> shownEditor();
@@ -200,6 +202,24 @@ void TestNoteEditor::undoingATransformSelectsWhatItRewrote()
     type(editor.get(), QStringLiteral("!"));
     QTest::keyClick(editor.get(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!editor->textCursor().hasSelection());
+}
+
+// A Hebrew or Arabic paragraph starts at the right edge; the others stay at the left.
+void TestNoteEditor::eachParagraphRunsInTheDirectionOfItsText()
+{
+    m_store->setActiveText(QStringLiteral("שלום עולם\n"
+                                          "hello שלום\n"
+                                          "مرحبا world"));
+    const auto editor = shownEditor();
+    const QTextDocument *document = editor->document();
+    const qreal width = editor->viewport()->width();
+    const auto startsAt = [&](int block) {
+        QTextCursor cursor(document->findBlockByNumber(block));
+        return editor->cursorRect(cursor).x();
+    };
+    QVERIFY2(startsAt(0) > width / 2, "Hebrew starts on the right");
+    QVERIFY2(startsAt(1) < width / 2, "Latin first, so left to right");
+    QVERIFY2(startsAt(2) > width / 2, "Arabic first, so right to left");
 }
 
 QTEST_MAIN(TestNoteEditor)
