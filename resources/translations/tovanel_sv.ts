@@ -39,6 +39,42 @@
         <source>Tab %1</source>
         <translation>Flik %1</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ångra</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Gör om</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Klistra in</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Markera allt</translation>
+    </message>
+    <message>
+        <source>Larger Text</source>
+        <translation>Större text</translation>
+    </message>
+    <message>
+        <source>Smaller Text</source>
+        <translation>Mindre text</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Normal storlek</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveListView</name>
@@ -173,6 +209,13 @@
     <message>
         <source>%1 of %2 · %3 tabs</source>
         <translation>%1 av %2 · %3 flikar</translation>
+    </message>
+</context>
+<context>
+    <name>KeyHint</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,18 @@ QKeySequence ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
 
 QKeySequence ctrlShift(Qt::Key key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); }
 
+// The desktop's keys for a standard command, and ours where it has none or more are usual.
+QList<QKeySequence> standard(QKeySequence::StandardKey key, const QList<QKeySequence> &ours = {})
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    for (const QKeySequence &own : ours) {
+        if (!keys.contains(own)) {
+            keys.append(own);
+        }
+    }
+    return keys;
+}
+
 // The focused widget carries out the edit command when it has one, as a text field does.
 void sendToFocusedWidget(const char *command)
 {
@@ -34,16 +46,20 @@ AppCommands::AppCommands(
     , m_search(search)
     , m_archive(archive)
 {
-    addAction(tr("Settings…"), { ctrl(Qt::Key_Comma) }, [this] { Q_EMIT settingsRequested(); });
-    addAction(tr("Quit Tovanel"), { ctrl(Qt::Key_Q) }, [this] { Q_EMIT quitRequested(); });
-    addAction(tr("New Tab"), { ctrl(Qt::Key_T) }, [this] { m_store->newTab(); });
-    addAction(
-        tr("Close Tab"), { ctrl(Qt::Key_W) }, [this] { m_store->close(m_store->activeTabID()); });
+    addAction(tr("Settings…"), standard(QKeySequence::Preferences, { ctrl(Qt::Key_Comma) }),
+        [this] { Q_EMIT settingsRequested(); });
+    addAction(tr("Quit Tovanel"), standard(QKeySequence::Quit, { ctrl(Qt::Key_Q) }),
+        [this] { Q_EMIT quitRequested(); });
+    addAction(tr("New Tab"), standard(QKeySequence::AddTab, { ctrl(Qt::Key_T) }),
+        [this] { m_store->newTab(); });
+    addAction(tr("Close Tab"), standard(QKeySequence::Close, { ctrl(Qt::Key_W) }),
+        [this] { m_store->close(m_store->activeTabID()); });
     addAction(tr("Recently Closed"), { ctrlShift(Qt::Key_T) },
         [this] { m_archive->setOpen(!m_archive->isOpen()); });
     addEditActions();
     addFindActions();
     addTabActions();
+    addTextSizeActions();
 }
 
 template <typename Handler>
@@ -61,28 +77,32 @@ void AppCommands::addEditActions()
 {
     const struct {
         const char *title;
-        QKeySequence keys;
+        QKeySequence::StandardKey key;
         const char *command;
     } commands[] = {
-        { "Undo", ctrl(Qt::Key_Z), "undo" },
-        { "Redo", ctrlShift(Qt::Key_Z), "redo" },
-        { "Cut", ctrl(Qt::Key_X), "cut" },
-        { "Copy", ctrl(Qt::Key_C), "copy" },
-        { "Paste", ctrl(Qt::Key_V), "paste" },
-        { "Select All", ctrl(Qt::Key_A), "selectAll" },
+        { QT_TR_NOOP("Undo"), QKeySequence::Undo, "undo" },
+        { QT_TR_NOOP("Redo"), QKeySequence::Redo, "redo" },
+        { QT_TR_NOOP("Cut"), QKeySequence::Cut, "cut" },
+        { QT_TR_NOOP("Copy"), QKeySequence::Copy, "copy" },
+        { QT_TR_NOOP("Paste"), QKeySequence::Paste, "paste" },
+        { QT_TR_NOOP("Select All"), QKeySequence::SelectAll, "selectAll" },
     };
     for (const auto &command : commands) {
-        addAction(QString::fromLatin1(command.title), { command.keys },
+        addAction(tr(command.title), standard(command.key),
             [name = command.command] { sendToFocusedWidget(name); });
     }
 }
 
 void AppCommands::addFindActions()
 {
-    addAction(tr("Find…"), { ctrl(Qt::Key_F) }, [this] { m_search->open(); });
-    addAction(tr("Find Next"), { ctrl(Qt::Key_G), QKeySequence(Qt::Key_F3) },
+    addAction(tr("Find…"), standard(QKeySequence::Find, { ctrl(Qt::Key_F) }),
+        [this] { m_search->open(); });
+    addAction(tr("Find Next"),
+        standard(QKeySequence::FindNext, { ctrl(Qt::Key_G), QKeySequence(Qt::Key_F3) }),
         [this] { m_search->advance(+1); });
-    addAction(tr("Find Previous"), { ctrlShift(Qt::Key_G), QKeySequence(Qt::SHIFT | Qt::Key_F3) },
+    addAction(tr("Find Previous"),
+        standard(QKeySequence::FindPrevious,
+            { ctrlShift(Qt::Key_G), QKeySequence(Qt::SHIFT | Qt::Key_F3) }),
         [this] { m_search->advance(-1); });
 }
 
@@ -93,6 +113,18 @@ void AppCommands::addTabActions()
         addAction(tr("Tab %1").arg(n), { ctrl(digit) },
             [this, index = n - 1] { m_store->selectTab(index); });
     }
+}
+
+void AppCommands::addTextSizeActions()
+{
+    // Ctrl+= too, where plus needs Shift, as browsers and editors take it.
+    addAction(tr("Larger Text"), standard(QKeySequence::ZoomIn, { ctrl(Qt::Key_Equal) }),
+        [this] { m_store->adjustActiveTextSize(+1); });
+    addAction(tr("Smaller Text"), standard(QKeySequence::ZoomOut),
+        [this] { m_store->adjustActiveTextSize(-1); });
+    addAction(tr("Actual Size"), { ctrl(Qt::Key_0) }, [this] {
+        m_store->adjustActiveTextSize(TabsStore::defaultTextSize - m_store->activeTextSize());
+    });
 }
 
 void AppCommands::attachTo(QWidget *window) const { window->addActions(m_actions); }

@@ -9,9 +9,10 @@ class QWidget;
 class SearchModel;
 class TabsStore;
 
-// The program's commands as actions with their Ctrl shortcuts. There is no visible menu bar: the
-// actions are attached to both panel windows, so the shortcuts work wherever the notes are shown.
-// Undo, redo and the clipboard commands go to the focused editor.
+// The program's commands as actions with their Ctrl shortcuts, the desktop's standard keys where
+// it has them. There is no visible menu bar: the actions are attached to both panel windows, so
+// the shortcuts work wherever the notes are shown. Undo, redo and the clipboard commands go to
+// the focused editor; Ctrl+plus, Ctrl+minus and Ctrl+0 size the active tab's text.
 //
 // Signals: settingsRequested and quitRequested for the two commands the shell carries out.
 class AppCommands final : public QObject {
@@ -34,6 +35,7 @@ private:
     void addEditActions();
     void addFindActions();
     void addTabActions();
+    void addTextSizeActions();
 
     TabsStore *m_store;
     SearchModel *m_search;

@@ -25,6 +25,19 @@ WindowKeyAction decideWindowKey(const WindowKeyContext &context)
     if (context.key == Qt::Key_Escape && context.archiveOpen) {
         return WindowKeyAction::CloseArchive;
     }
+    if (context.key == Qt::Key_F6 && !(context.modifiers & ~Qt::ShiftModifier)) {
+        return context.modifiers & Qt::ShiftModifier ? WindowKeyAction::FocusPreviousPart
+                                                     : WindowKeyAction::FocusNextPart;
+    }
+    if (context.key == Qt::Key_P
+        && context.modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        return WindowKeyAction::TogglePaperPicker;
+    }
+    const bool menuKey = context.key == Qt::Key_Menu
+        || (context.key == Qt::Key_F10 && context.modifiers == Qt::ShiftModifier);
+    if (menuKey && !context.editorFocused && !context.otherControlFocused) {
+        return WindowKeyAction::ShowTabMenu;
+    }
     // Shift is allowed so selecting with the keyboard still switches tabs from outside the editor;
     // keypad arrows carry the keypad flag and count as arrows.
     constexpr Qt::KeyboardModifiers blocking
@@ -37,6 +50,10 @@ WindowKeyAction decideWindowKey(const WindowKeyContext &context)
         return WindowKeyAction::TypeIntoEditor;
     }
     if (context.searchActive || context.archiveOpen) {
+        return WindowKeyAction::NotHandled;
+    }
+    // A focused button or the picker's swatches keep their arrows.
+    if (context.otherControlFocused) {
         return WindowKeyAction::NotHandled;
     }
     if (context.editorFocused) {

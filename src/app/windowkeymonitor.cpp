@@ -8,6 +8,7 @@
 #include "views/contentview.h"
 #include "views/editor/noteeditor.h"
 #include "views/paperpicker/paperpickerview.h"
+#include "views/tabstrip/tabstripview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -72,12 +73,25 @@ bool WindowKeyMonitor::handle(ContentView *content, const QKeyEvent *event)
     const WindowKeyContext context { event->key(), event->modifiers(), m_models.archive.isOpen(),
         content->showsPaperPicker(), m_models.search.isActive(), editor->hasFocus(),
         editor->isCaretAtStart(), !text.isEmpty() && text.front().isPrint(),
-        focus && focus != editor && focus->window() == content->window() };
+        focus && focus != editor && focus != content->tabStrip()
+            && focus->window() == content->window() };
     switch (decideWindowKey(context)) {
     case WindowKeyAction::NotHandled:
         return false;
     case WindowKeyAction::ClosePaperPicker:
         content->paperPicker()->setShown(false);
+        return true;
+    case WindowKeyAction::FocusNextPart:
+        content->focusNextPart(+1);
+        return true;
+    case WindowKeyAction::FocusPreviousPart:
+        content->focusNextPart(-1);
+        return true;
+    case WindowKeyAction::TogglePaperPicker:
+        content->togglePaperPickerFromKeyboard();
+        return true;
+    case WindowKeyAction::ShowTabMenu:
+        content->tabStrip()->showActiveTabMenu();
         return true;
     case WindowKeyAction::CloseArchive:
         m_models.archive.setOpen(false);

@@ -3,8 +3,10 @@
 #include "store/archivemodel.h"
 #include "store/tabsstore.h"
 #include "text/searchmodel.h"
+#include "views/archive/archivelistview.h"
 #include "views/archive/archiveview.h"
 #include "views/bottombar/bottombarview.h"
+#include "views/bottombar/verbpill.h"
 #include "views/editor/noteeditor.h"
 #include "views/editor/savefailurebar.h"
 #include "views/find/findbarview.h"
@@ -16,6 +18,7 @@
 #include "views/tabstrip/tabstripview.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -132,6 +135,39 @@ void ContentView::showArchive(bool shown)
     }
     m_editor->setVisible(!shown);
     m_archiveView->setVisible(shown);
+}
+
+void ContentView::focusNextPart(int step)
+{
+    QList<QWidget *> parts { m_tabStrip };
+    if (m_findBar && m_models.search.isActive()) {
+        parts.append(m_findBar->field());
+    }
+    parts.append(m_archiveView && m_models.archive.isOpen() ? m_archiveView->list()
+                                                            : static_cast<QWidget *>(m_editor));
+    parts.append(m_bottomBar->button(BarButton::Copy));
+    const QWidget *focus = QApplication::focusWidget();
+    qsizetype current = -1;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QWidget *part = i + 1 < parts.size() ? parts[i] : m_bottomBar;
+        if (focus && (focus == part || part->isAncestorOf(focus))) {
+            current = i;
+        }
+    }
+    // With the focus nowhere (a click on a chip), the strip is where it stands.
+    if (current < 0) {
+        current = 0;
+    }
+    const qsizetype count = parts.size();
+    parts[((current + step) % count + count) % count]->setFocus(
+        step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void ContentView::togglePaperPickerFromKeyboard()
+{
+    // From the paper button, the card takes the focus as when the button is pressed by key.
+    m_bottomBar->button(BarButton::Paper)->setFocus(Qt::OtherFocusReason);
+    paperPicker()->toggleAt(paperButtonFrame());
 }
 
 bool ContentView::showsPaperPicker() const { return m_paperPicker && m_paperPicker->isShown(); }

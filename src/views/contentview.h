@@ -34,6 +34,12 @@ public:
 
     [[nodiscard]] NoteEditor *editor() const { return m_editor; }
     [[nodiscard]] BottomBarView *bottomBar() const { return m_bottomBar; }
+    [[nodiscard]] TabStripView *tabStrip() const { return m_tabStrip; }
+    // Moves the focus to the next (+1) or previous (-1) part of the window, in the order the
+    // parts are stacked: the tab strip, the find field, the editor or the archive, the bottom bar.
+    void focusNextPart(int step);
+    // Opens the paper picker with the focus on its swatches, or closes it.
+    void togglePaperPickerFromKeyboard();
     // Made at the first use.
     [[nodiscard]] PaperPickerView *paperPicker();
     [[nodiscard]] bool showsPaperPicker() const;

@@ -128,6 +128,8 @@ void TestWindowKeyDecision::typing_data()
         << int(Qt::Key_A) << true << none << true << false << false << A::NotHandled;
     QTest::newRow("arrows still switch tabs")
         << int(Qt::Key_Right) << false << none << false << false << false << A::SelectNextTab;
+    QTest::newRow("but not from a focused control")
+        << int(Qt::Key_Right) << false << none << false << false << true << A::NotHandled;
 }
 
 void TestWindowKeyDecision::typing()

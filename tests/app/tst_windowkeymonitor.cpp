@@ -1,13 +1,18 @@
 #include "app/windowkeymonitor.h"
 #include "support/notewindowfixture.h"
+#include "views/bottombar/bottombarview.h"
+#include "views/bottombar/verbpill.h"
 #include "views/contentview.h"
 #include "views/editor/noteeditor.h"
 #include "views/editor/savefailurebar.h"
+#include "views/find/findbarview.h"
 #include "views/paperpicker/paperpickerview.h"
 #include "views/tabstrip/tabband.h"
 #include "views/tabstrip/tabstripview.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 
 #include <QtTest>
 
@@ -26,6 +31,10 @@ private Q_SLOTS:
     void typingAfterAChipClickReachesTheEditor();
     void clickingTheNoticeKeepsTheEditorFocused();
     void escapeClosesAPickerTheMouseOpened();
+    void f6MovesThroughTheParts();
+    void aKeyOpensThePaperPickerForTheKeyboard();
+    void theMenuKeyOpensTheActiveTabsMenu_data();
+    void theMenuKeyOpensTheActiveTabsMenu();
 
 private:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -178,6 +187,71 @@ void TestWindowKeyMonitor::escapeClosesAPickerTheMouseOpened()
     QVERIFY(m_archive->isOpen()); // one Escape, one thing closed
     press(Qt::Key_Escape);
     QVERIFY(!m_archive->isOpen());
+}
+
+void TestWindowKeyMonitor::f6MovesThroughTheParts()
+{
+    auto *strip = m_view->findChild<TabStripView *>();
+    VerbPill *copy = m_view->bottomBar()->button(BarButton::Copy);
+    press(Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), copy);
+    press(Qt::Key_Tab); // Tab walks the bar's buttons
+    QCOMPARE(QApplication::focusWidget(), m_view->bottomBar()->button(BarButton::SmallerText));
+    const double size = m_store->activeTextSize();
+    press(Qt::Key_Space);
+    QCOMPARE(m_store->activeTextSize(), size - 1);
+    press(Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), strip);
+    press(Qt::Key_Right); // the strip browses
+    QCOMPARE(m_store->activeTabID(), m_store->tabIDs().at(1));
+    press(Qt::Key_F6);
+    QVERIFY(m_view->editor()->hasFocus());
+    press(Qt::Key_F6, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), strip);
+
+    m_search->open(); // the find field joins, between the strip and the editor
+    QTRY_VERIFY(m_view->findChild<FindBarView *>()->field()->hasFocus());
+    press(Qt::Key_F6, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), strip);
+    press(Qt::Key_F6);
+    QVERIFY(m_view->findChild<FindBarView *>()->field()->hasFocus());
+}
+
+void TestWindowKeyMonitor::aKeyOpensThePaperPickerForTheKeyboard()
+{
+    press(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(m_view->showsPaperPicker());
+    QVERIFY(m_view->paperPicker()->hasFocus());
+    press(Qt::Key_Right);
+    press(Qt::Key_Return); // the second swatch: White
+    QCOMPARE(m_store->activePaperIndex(), std::optional<qint64>(11));
+    press(Qt::Key_Escape);
+    QVERIFY(!m_view->showsPaperPicker());
+    QCOMPARE(QApplication::focusWidget(), m_view->bottomBar()->button(BarButton::Paper));
+}
+
+void TestWindowKeyMonitor::theMenuKeyOpensTheActiveTabsMenu_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("menu") << int(Qt::Key_Menu) << Qt::KeyboardModifiers();
+    QTest::newRow("shift+F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void TestWindowKeyMonitor::theMenuKeyOpensTheActiveTabsMenu()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    m_store->selectTab(2);
+    const QUuid active = m_store->activeTabID();
+    press(Qt::Key_F6);
+    press(Qt::Key_F6); // on the strip
+    press(Qt::Key(key), modifiers);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!m_store->tabIDs().contains(active));
 }
 
 QTEST_MAIN(TestWindowKeyMonitor)

@@ -54,7 +54,7 @@ with tempfile.TemporaryDirectory() as scratch:
         failures.append(f'lupdate failed: {run.stderr.strip()}')
     for copy in copies:
         text = pathlib.Path(copy).read_text(encoding='utf-8')
-        unfinished = re.findall(r'<source>(.*?)</source>\s*(?:<comment>.*?</comment>\s*)?'
+        unfinished = re.findall(r'<source>([^<]*)</source>\s*(?:<comment>[^<]*</comment>\s*)?'
                                 r'<translation type="unfinished"', text, re.S)
         for source_text in unfinished:
             failures.append(f'{pathlib.Path(copy).name}: "{source_text}" has no translation')

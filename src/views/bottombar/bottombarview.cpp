@@ -4,6 +4,7 @@
 #include "store/tabsstore.h"
 #include "views/bottombar/verbpill.h"
 #include "views/paint/colors.h"
+#include "views/paint/keyhint.h"
 #include "views/paint/labelcolors.h"
 
 #include <QCursor>
@@ -40,10 +41,13 @@ BottomBarView::BottomBarView(NoteModels models, Presentation presentation, QWidg
 
     const QString smallerText = tr("Smaller text (this tab)");
     const QString largerText = tr("Larger text (this tab)");
-    for (const auto &[which, key, symbol, step] :
-        { std::tuple(BarButton::SmallerText, smallerText, QStringLiteral("minus"), -1.0),
-            std::tuple(BarButton::LargerText, largerText, QStringLiteral("plus"), 1.0) }) {
+    for (const auto &[which, key, symbol, step, keys] :
+        { std::tuple(BarButton::SmallerText, smallerText, QStringLiteral("minus"), -1.0,
+              QKeySequence(QKeySequence::ZoomOut)),
+            std::tuple(BarButton::LargerText, largerText, QStringLiteral("plus"), 1.0,
+                QKeySequence(QKeySequence::ZoomIn)) }) {
         VerbPill *pill = addPill(which, key, key);
+        showKeysInToolTip(pill, keys);
         pill->setSymbol(QStringLiteral(":/icons/%1.svg").arg(symbol), sizeSymbolSide);
         pill->setAutoRepeat(true);
         connect(pill, &QAbstractButton::clicked, this,
@@ -51,12 +55,14 @@ BottomBarView::BottomBarView(NoteModels models, Presentation presentation, QWidg
     }
 
     VerbPill *paper = addPill(BarButton::Paper, tr("Paper color"), tr("Paper color (this tab)"));
+    showKeysInToolTip(paper, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     connect(paper, &QAbstractButton::clicked, this, &BottomBarView::paperButtonClicked);
 
     VerbPill *archive
         = addPill(BarButton::Archive, tr("Recently closed"), tr("Recently closed notes"));
     archive->setSymbol(QStringLiteral(":/icons/archive.svg"), archiveIconSide);
     archive->setOn(m_models.archive.isOpen());
+    showKeysInToolTip(archive, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     connect(archive, &QAbstractButton::clicked, this,
         [this] { m_models.archive.setOpen(!m_models.archive.isOpen()); });
     connect(&m_models.archive, &ArchiveModel::isOpenChanged, archive, &VerbPill::setOn);

@@ -6,6 +6,7 @@
 #include "views/paint/uifont.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -31,6 +32,16 @@ VerbPill::VerbPill(const QString &hoverKey, const QString &toolTip, QWidget *par
 QFont VerbPill::labelFont(const QWidget &widget)
 {
     return uiFont(&widget, labelPixelSize, QFont::Medium);
+}
+
+// Space presses a button everywhere; Return does too, as on the desktop's own buttons.
+void VerbPill::keyPressEvent(QKeyEvent *event)
+{
+    if (!event->modifiers() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void VerbPill::setSymbol(const QString &path, int side)

@@ -2,6 +2,7 @@
 
 #include "text/searchmodel.h"
 #include "views/find/findcounter.h"
+#include "views/paint/keyhint.h"
 #include "views/paint/labelcolors.h"
 #include "views/paint/motion.h"
 #include "views/paint/symbolbutton.h"
@@ -52,6 +53,9 @@ FindBarView::FindBarView(NoteModels models, QWidget *parent)
             hide();
         }
     });
+    showKeysInToolTip(m_previous, QKeySequence(QKeySequence::FindPrevious));
+    showKeysInToolTip(m_next, QKeySequence(QKeySequence::FindNext));
+    showKeysInToolTip(m_close, QKeySequence(Qt::Key_Escape));
     m_field->setFrame(false);
     m_field->setPlaceholderText(tr("Search all tabs"));
     m_field->setAccessibleName(tr("Search all tabs"));

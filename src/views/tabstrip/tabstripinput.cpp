@@ -132,12 +132,27 @@ void TabStripView::contextMenuEvent(QContextMenuEvent *event)
         event->ignore();
         return;
     }
+    popUpTabMenu(*id, event->globalPos());
+}
+
+void TabStripView::showActiveTabMenu()
+{
+    const qsizetype position = m_store.tabIDs().indexOf(m_store.activeTabID());
+    if (position < 0) {
+        return;
+    }
+    const QRectF chip = band().chipFrame(position);
+    popUpTabMenu(m_store.activeTabID(), mapToGlobal(chip.bottomLeft().toPoint()));
+}
+
+void TabStripView::popUpTabMenu(const QUuid &id, const QPoint &globalPos)
+{
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The chip's own tab, whichever is active.
     connect(menu->addAction(tr("Remove tab")), &QAction::triggered, this,
-        [this, id = *id] { m_store.close(id); });
-    menu->popup(event->globalPos());
+        [this, id] { m_store.close(id); });
+    menu->popup(globalPos);
 }
 
 bool TabStripView::event(QEvent *event)

@@ -17,6 +17,7 @@ namespace {
 constexpr int revealMs = 200;
 constexpr int frameIntervalMs = 16;
 constexpr qreal stripFillOpacity = 0.055;
+constexpr qreal focusRingWidth = 2;
 
 // Retargets one animated value; returns when its animation ends.
 qint64 retarget(
@@ -144,6 +145,7 @@ void TabStripView::onActiveTabChanged()
 {
     retargetChips({});
     tellAssistiveTechnology(QAccessible::SelectionWithin);
+    tellFocusedChip();
     if (!m_drag.draggingTabID()) {
         revealActiveChip(Motion::duration(revealMs));
     }
@@ -287,7 +289,40 @@ void TabStripView::paintEvent(QPaintEvent *)
     }
     TabStripPainter::paintPlus(painter, f.plusButton, secondary);
     const qint64 t = now();
-    paintChips(painter, { f.band, layout.side, m_store.tabIDs().size(), m_scrollX.value(t) }, t);
+    const TabBand shown { f.band, layout.side, m_store.tabIDs().size(), m_scrollX.value(t) };
+    paintChips(painter, shown, t);
+    // Reached with F6, the strip rings the active chip, which the arrows then move.
+    if (const qsizetype active = m_store.tabIDs().indexOf(m_store.activeTabID());
+        hasFocus() && active >= 0) {
+        painter.setClipRect(f.band);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), focusRingWidth));
+        painter.drawRoundedRect(shown.chipFrame(active).adjusted(-3, -3, 3, 3), 7, 7);
+    }
+}
+
+void TabStripView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    tellFocusedChip();
+}
+
+void TabStripView::tellFocusedChip()
+{
+    const qsizetype position = m_store.tabIDs().indexOf(m_store.activeTabID());
+    if (QAccessible::isActive() && hasFocus() && position >= 0) {
+        // The strip's children are the close button, then the chips.
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(int(position) + 1);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TabStripView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TabStripView::paintChips(QPainter &painter, const TabBand &band, qint64 t)

@@ -52,6 +52,9 @@ public:
     }
     [[nodiscard]] const std::optional<QUuid> &hoveredTabID() const { return m_hoveredTabID; }
 
+    // The active tab's menu, under its chip: the keyboard's way to what a right click offers.
+    void showActiveTabMenu();
+
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
 
@@ -71,8 +74,13 @@ protected:
     void leaveEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void popUpTabMenu(const QUuid &id, const QPoint &globalPos);
+    // A screen reader follows the ring from chip to chip while the strip has the focus.
+    void tellFocusedChip();
     friend class TabStripAccessible;
 
     enum class Part { None, WindowDrag, LeftArrow, RightArrow, Plus, Chip };

@@ -183,24 +183,25 @@ void TestBottomBarView::tooltips_data()
     QTest::addColumn<BarButton>("button");
     QTest::addColumn<QString>("tooltip");
     QTest::addColumn<QString>("hoverKey");
+    QTest::addColumn<QString>("keys"); // named after the tooltip where a key does the same
     QTest::newRow("copy") << BarButton::Copy << "Copy (selection or whole note)"
-                          << "Copy";
+                          << "Copy" << "";
     QTest::newRow("smaller") << BarButton::SmallerText << "Smaller text (this tab)"
-                             << "Smaller text (this tab)";
+                             << "Smaller text (this tab)" << " (Ctrl+-)";
     QTest::newRow("larger") << BarButton::LargerText << "Larger text (this tab)"
-                            << "Larger text (this tab)";
+                            << "Larger text (this tab)" << " (Ctrl++)";
     QTest::newRow("paper") << BarButton::Paper << "Paper color (this tab)"
-                           << "Paper color";
+                           << "Paper color" << " (Ctrl+Shift+P)";
     QTest::newRow("archive") << BarButton::Archive << "Recently closed notes"
-                             << "Recently closed";
+                             << "Recently closed" << " (Ctrl+Shift+T)";
     QTest::newRow("AB") << BarButton::UpperCase << "UPPER CASE"
-                        << "UPPER CASE";
+                        << "UPPER CASE" << "";
     QTest::newRow("Ab") << BarButton::SentenceCase << "Sentence case"
-                        << "Sentence case";
+                        << "Sentence case" << "";
     QTest::newRow("ab") << BarButton::LowerCase << "lower case"
-                        << "lower case";
+                        << "lower case" << "";
     QTest::newRow("Remove breaks") << BarButton::RemoveLineBreaks << "Remove line breaks"
-                                   << "Remove line breaks";
+                                   << "Remove line breaks" << "";
 }
 
 void TestBottomBarView::tooltips()
@@ -208,8 +209,9 @@ void TestBottomBarView::tooltips()
     QFETCH(BarButton, button);
     QFETCH(QString, tooltip);
     QFETCH(QString, hoverKey);
+    QFETCH(QString, keys);
     BottomBarView bar(m_models->models(), Presentation::Popover);
-    QCOMPARE(bar.button(button)->toolTip(), tooltip);
+    QCOMPARE(bar.button(button)->toolTip(), tooltip + keys);
     QCOMPARE(bar.button(button)->accessibleName(), tooltip);
     QCOMPARE(bar.button(button)->hoverKey(), hoverKey);
 }

@@ -133,9 +133,12 @@ void TestFindBarView::escapeAndTheCloseButtonAskToClose()
     QCOMPARE(closes.count(), 1);
     QTest::mouseClick(m_bar->closeButton(), Qt::LeftButton);
     QCOMPARE(closes.count(), 2);
-    QCOMPARE(m_bar->closeButton()->toolTip(), QStringLiteral("Close search"));
-    QCOMPARE(m_bar->previousButton()->toolTip(), QStringLiteral("Previous match"));
-    QCOMPARE(m_bar->nextButton()->toolTip(), QStringLiteral("Next match"));
+    QCOMPARE(m_bar->closeButton()->accessibleName(), QStringLiteral("Close search"));
+    QCOMPARE(m_bar->previousButton()->accessibleName(), QStringLiteral("Previous match"));
+    QCOMPARE(m_bar->nextButton()->accessibleName(), QStringLiteral("Next match"));
+    // The tooltips add the keys.
+    QCOMPARE(m_bar->closeButton()->toolTip(), QStringLiteral("Close search (Esc)"));
+    QCOMPARE(m_bar->nextButton()->toolTip(), QStringLiteral("Next match (F3)"));
 }
 
 void TestFindBarView::aFocusRequestFocusesTheField()
