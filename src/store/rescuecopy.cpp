@@ -70,14 +70,20 @@ namespace {
 
 QStringList candidateFolders(const QString &dataDirectory)
 {
-    const QString user = userName();
-    QStringList folders { QStringLiteral("/var/tmp/tovanel-") + user,
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-            + QStringLiteral("/Tovanel/rescue"),
-        QDir::tempPath() + QStringLiteral("/tovanel-") + user };
-    const dev_t dataDevice = deviceOf(dataDirectory);
-    std::stable_partition(folders.begin(), folders.end(),
-        [dataDevice](const QString &folder) { return deviceOf(folder) != dataDevice; });
+    QStringList folders;
+    const QString chosen = qEnvironmentVariable("TOVANEL_RESCUE_DIR");
+    if (!chosen.isEmpty()) {
+        folders.append(QDir::current().absoluteFilePath(chosen));
+    } else {
+        const QString user = userName();
+        folders = { QStringLiteral("/var/tmp/tovanel-") + user,
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                + QStringLiteral("/Tovanel/rescue"),
+            QDir::tempPath() + QStringLiteral("/tovanel-") + user };
+        const dev_t dataDevice = deviceOf(dataDirectory);
+        std::stable_partition(folders.begin(), folders.end(),
+            [dataDevice](const QString &folder) { return deviceOf(folder) != dataDevice; });
+    }
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty()) {
         folders.append(runtime + QStringLiteral("/tovanel-rescue"));

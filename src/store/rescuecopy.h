@@ -21,7 +21,8 @@ struct Note {
 
 // In the order they are tried: /var/tmp/tovanel-<user>, the cache's Tovanel/rescue and
 // <tmp>/tovanel-<user>, those on another filesystem than the data folder first, then the runtime
-// folder, which is cleared at logout.
+// folder, which is cleared at logout. TOVANEL_RESCUE_DIR, when set and not empty, stands in for
+// the first three (tests keep their rescue copies to themselves with it).
 [[nodiscard]] QStringList candidateFolders(const QString &dataDirectory);
 
 // Writes the notes into a new file "rescue-<date>-<time>-<pid>.txt" in the first folder that is

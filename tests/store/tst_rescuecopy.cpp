@@ -50,17 +50,33 @@ private Q_SLOTS:
         QCOMPARE(RescueCopy::existing({ shared, fresh }), QStringList { *path });
     }
 
-    // The runtime folder goes at logout: it is the last resort.
+    // The runtime folder goes at logout: it is the last resort. TOVANEL_RESCUE_DIR stands in for
+    // the folders that outlive it.
+    void runtimeFolderIsTriedLast_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("stayingFolder");
+        QTest::addColumn<int>("count");
+        QTest::newRow("the usual folders") << QString() << "^/var/tmp/tovanel-[^/]+$" << 4;
+        QTest::newRow("TOVANEL_RESCUE_DIR") << "/srv/rescue" << "^/srv/rescue$" << 2;
+    }
+
     void runtimeFolderIsTriedLast()
     {
+        QFETCH(QString, chosen);
+        QFETCH(QString, stayingFolder);
+        QFETCH(int, count);
         QTemporaryDir runtime;
-        const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray previousChosen = qgetenv("TOVANEL_RESCUE_DIR");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        qputenv("TOVANEL_RESCUE_DIR", QFile::encodeName(chosen));
         const QStringList folders = RescueCopy::candidateFolders(QDir::homePath());
-        qputenv("XDG_RUNTIME_DIR", previous);
-        QCOMPARE(folders.size(), 4);
+        qputenv("XDG_RUNTIME_DIR", previousRuntime);
+        qputenv("TOVANEL_RESCUE_DIR", previousChosen);
+        QCOMPARE(folders.size(), count);
         QCOMPARE(folders.last(), runtime.path() + "/tovanel-rescue");
-        QCOMPARE(folders.filter(QRegularExpression("^/var/tmp/tovanel-[^/]+$")).size(), 1);
+        QCOMPARE(folders.filter(QRegularExpression(stayingFolder)).size(), 1);
     }
 };
 
