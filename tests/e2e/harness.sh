@@ -16,6 +16,9 @@ E2E_NAME=${E2E_NAME#test_}
 E2E_OUT="$E2E_OUTPUT_ROOT/$E2E_NAME"
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tovanel-e2e.XXXXXX")
 E2E_PIDS=()
+# Every program the test starts inherits this mark, so what it leaves running is found by it,
+# and none of another run's programs is ever taken for one of this test's.
+export E2E_SESSION="$E2E_NAME.$$.${E2E_TMP##*.}"
 
 e2e_log() { echo "[$E2E_NAME] $*" >&2; }
 
@@ -25,42 +28,99 @@ e2e_fail()
     exit 1
 }
 
+# The pids of the running processes that carry this test's mark, one a line. grep runs without
+# the mark, so it does not find itself; the harness's shell and its subshells never show it (a
+# process shows the environment it was started with, and bash forks them without exec).
+e2e_session_pids()
+{
+    local file
+    for file in $(env -u E2E_SESSION grep -lsxzF "E2E_SESSION=$E2E_SESSION" /proc/[0-9]*/environ); do
+        file=${file#/proc/}
+        echo "${file%/environ}"
+    done
+}
+
+# The pids of the processes below $1, children before grandchildren.
+e2e_descendants()
+{
+    local child
+    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+        echo "$child"
+        e2e_descendants "$child"
+    done
+}
+
+# Process $1 exists and has not ended (a zombie has: its parent has yet to collect it).
+e2e_process_running()
+{
+    local stat
+    read -r stat 2>/dev/null </proc/"$1"/stat || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
+}
+
+# Asks process $1 to end, and kills it when it has not after 2.5 s.
+e2e_end_process()
+{
+    kill -TERM "$1" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+        e2e_process_running "$1" || break
+        sleep 0.05
+    done
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
 e2e_cleanup()
 {
     local status=$?
-    local pid
+    local pid descendants leftovers
+    trap - ERR
     # A desktop may have started more than the harness knows of (services its bus activated).
     if declare -F e2e_extra_cleanup >/dev/null; then
         e2e_extra_cleanup
     fi
-    # Newest first: the program under test before the window manager before the X server.
+    # Newest first: the program under test before the window manager before the X server; each
+    # with what it started and left behind.
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
         pid=${E2E_PIDS[i]}
-        kill -TERM "$pid" 2>/dev/null || continue
-        for _ in $(seq 50); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.05
+        descendants=$(e2e_descendants "$pid")
+        e2e_end_process "$pid"
+        for pid in $descendants; do
+            e2e_end_process "$pid"
         done
-        kill -KILL "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
     done
+    # Anything still running with the mark escaped the harness: a leak, which fails the test.
+    leftovers=$(e2e_session_pids)
+    if [ -n "$leftovers" ]; then
+        e2e_log "FAIL: left running: $(ps -o pid=,args= -p "$(echo $leftovers | tr ' ' ,)" | tr '\n' ';')"
+        for pid in $leftovers; do
+            e2e_end_process "$pid"
+        done
+        [ "$status" -ne 0 ] || status=1
+    fi
     rm -rf "$E2E_TMP"
     [ "$status" -eq 0 ] && e2e_log "passed" || e2e_log "failed (status $status); see $E2E_OUT"
     exit "$status"
 }
 trap e2e_cleanup EXIT
+trap 'e2e_log "failed at line $LINENO: $BASH_COMMAND"' ERR
 trap 'exit 130' INT TERM HUP
+trap 'e2e_log "ran out of time"; exit 124' ALRM
 
 rm -rf "$E2E_OUT"
 mkdir -p "$E2E_OUT"
 mkdir -m 0700 "$E2E_TMP/runtime"
-mkdir -p "$E2E_TMP/home" "$E2E_TMP/config" "$E2E_TMP/data" "$E2E_TMP/cache" "$E2E_TMP/notes"
+mkdir -p "$E2E_TMP/home" "$E2E_TMP/config" "$E2E_TMP/data" "$E2E_TMP/cache" "$E2E_TMP/notes" \
+    "$E2E_TMP/tmp" "$E2E_TMP/rescue"
 export HOME="$E2E_TMP/home"
 export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 export XDG_CONFIG_HOME="$E2E_TMP/config"
 export XDG_DATA_HOME="$E2E_TMP/data"
 export XDG_CACHE_HOME="$E2E_TMP/cache"
+export TMPDIR="$E2E_TMP/tmp"
 export TOVANEL_DATA_DIR="$E2E_TMP/notes"
+export TOVANEL_RESCUE_DIR="$E2E_TMP/rescue"
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 # The tests read Tovanel's English texts, whatever the language of the machine.
 export LANG=C.UTF-8
@@ -77,6 +137,13 @@ e2e_spawn()
     E2E_LAST_PID=$!
     E2E_PIDS+=("$E2E_LAST_PID")
 }
+
+# CTest kills a test that overruns its time with SIGKILL, which no trap sees: the test ends
+# itself first, so the cleanup above still runs. The command it waits on is stopped too, as the
+# shell runs no trap before its foreground command returns.
+e2e_spawn bash -c 'sleep "$1" & trap "kill $!" TERM; wait $! || exit; kill -ALRM "$2"
+    for child in $(ps -o pid= --ppid "$2"); do [ "$child" = $$ ] || kill -TERM "$child"; done' \
+    e2e-deadline "$((${E2E_TIMEOUT:-120} - 30))" "$$"
 
 # Runs "$@" every 50 ms until it succeeds; fails the test after $1 seconds.
 e2e_wait_until()

@@ -111,10 +111,26 @@ host_start() { host_start_session && host_start_tray; }
 
 host_wayland_socket() { find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'wayland-*' | grep .; }
 
+# The checkout may sit in a folder only root may enter (root's home): the programs the session's
+# user runs, and the hosts' configuration, are copied into the test's own folder.
+host_copy_for_session_user()
+{
+    local variable
+    mkdir -p "$E2E_TMP/bin"
+    for variable in TOVANEL_BIN E2E_WAYLAND_POINTER E2E_ACTIVATION_TOKEN E2E_OTHER_WINDOW \
+        E2E_FAKE_SHORTCUTS_BACKEND; do
+        cp "${!variable}" "$E2E_TMP/bin/"
+        export "$variable=$E2E_TMP/bin/$(basename "${!variable}")"
+    done
+    cp -r "$E2E_HOSTS_DIR" "$E2E_TMP/hosts"
+    E2E_HOSTS_DIR=$E2E_TMP/hosts
+}
+
 host_start_sway()
 {
     if [ "$(id -u)" -eq 0 ]; then
         HOST_AS=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+        host_copy_for_session_user
         chown -R nobody:nogroup "$E2E_TMP"
         host_run test -x "$TOVANEL_BIN" || e2e_fail "nobody cannot run $TOVANEL_BIN"
     fi

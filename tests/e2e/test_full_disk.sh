@@ -9,16 +9,8 @@ if ! mount -t tmpfs -o size=512k,mode=0700 tovanel-e2e "$TOVANEL_DATA_DIR" 2>"$E
     e2e_log "skipped: cannot mount a tmpfs here ($(cat "$E2E_OUT/mount.log"))"
     exit 77
 fi
-# Unmounted after the harness has stopped the program, before it removes the folders. The rescue
-# copies this test makes in /var/tmp go too, also when it fails half way, or every later start on
-# this machine would point at them.
-touch "$E2E_TMP/started"
-remove_rescue_copies()
-{
-    find "/var/tmp/tovanel-$(id -un)" -name 'rescue-*.txt' -newer "$E2E_TMP/started" -delete \
-        2>/dev/null || true
-}
-trap 'status=$?; umount -l "$TOVANEL_DATA_DIR"; remove_rescue_copies; (exit $status); e2e_cleanup' EXIT
+# Unmounted before the harness removes the folders (lazily: the program may still be running).
+trap 'status=$?; umount -l "$TOVANEL_DATA_DIR"; (exit $status); e2e_cleanup' EXIT
 
 fill_disk()
 {

@@ -15,12 +15,13 @@ panel_open()
 }
 panel_closed() { ! panel_open; }
 sockets() { find "$XDG_RUNTIME_DIR" -name 'tovanel-*.socket' | wc -l; }
-# The launcher (TOVANEL_BIN) becomes the program proper by exec, or hands over and leaves.
+# The launcher (TOVANEL_BIN) becomes the program proper by exec, or hands over and leaves. Only
+# this test's own count: another Tovanel from the same build may run beside it.
 tovanel_processes()
 {
-    local process count=0
-    for process in /proc/[0-9]*; do
-        [ "$(readlink "$process/exe" 2>/dev/null)" = "$TOVANEL_PROGRAM" ] && count=$((count + 1))
+    local pid count=0
+    for pid in $(e2e_session_pids); do
+        [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$TOVANEL_PROGRAM" ] && count=$((count + 1))
     done
     echo "$count"
 }
