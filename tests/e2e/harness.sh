@@ -145,6 +145,18 @@ e2e_spawn bash -c 'sleep "$1" & trap "kill $!" TERM; wait $! || exit; kill -ALRM
     for child in $(ps -o pid= --ppid "$2"); do [ "$child" = $$ ] || kill -TERM "$child"; done' \
     e2e-deadline "$((${E2E_TIMEOUT:-120} - 30))" "$$"
 
+# Copies the tovanel command into folder $1, with the program it starts at the same place beside
+# it, and points TOVANEL_BIN and TOVANEL_PROGRAM at the copies.
+e2e_copy_tovanel()
+{
+    local program
+    program=$(realpath -m "$1/$(realpath --relative-to="$(dirname "$TOVANEL_BIN")" "$TOVANEL_PROGRAM")")
+    mkdir -p "$1" "$(dirname "$program")"
+    cp "$TOVANEL_BIN" "$1/tovanel"
+    cp "$TOVANEL_PROGRAM" "$program"
+    export TOVANEL_BIN="$1/tovanel" TOVANEL_PROGRAM="$program"
+}
+
 # Runs "$@" every 50 ms until it succeeds; fails the test after $1 seconds.
 e2e_wait_until()
 {

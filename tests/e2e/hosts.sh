@@ -116,8 +116,8 @@ host_wayland_socket() { find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'wayla
 host_copy_for_session_user()
 {
     local variable
-    mkdir -p "$E2E_TMP/bin"
-    for variable in TOVANEL_BIN E2E_WAYLAND_POINTER E2E_ACTIVATION_TOKEN E2E_OTHER_WINDOW \
+    e2e_copy_tovanel "$E2E_TMP/bin"
+    for variable in E2E_WAYLAND_POINTER E2E_ACTIVATION_TOKEN E2E_OTHER_WINDOW \
         E2E_FAKE_SHORTCUTS_BACKEND; do
         cp "${!variable}" "$E2E_TMP/bin/"
         export "$variable=$E2E_TMP/bin/$(basename "${!variable}")"

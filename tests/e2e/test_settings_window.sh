@@ -7,11 +7,7 @@ source "$(dirname "$0")/tovanel.sh"
 
 : "${E2E_KEY_GRABBER:?run through ctest, or set E2E_KEY_GRABBER}"
 
-# The launcher finds the program beside it as in an installation, so both are copied.
-build_root=$(dirname "$(dirname "$TOVANEL_BIN")")
-mkdir -p "$E2E_TMP/my apps"
-cp -r "$build_root/bin" "$build_root/libexec" "$E2E_TMP/my apps/"
-TOVANEL_BIN="$E2E_TMP/my apps/bin/tovanel"
+e2e_copy_tovanel "$E2E_TMP/my apps/bin"
 preferences="$XDG_CONFIG_HOME/Tovanel/Tovanel.conf"
 autostart="$XDG_CONFIG_HOME/autostart/tovanel.desktop"
 
