@@ -16,13 +16,20 @@ enum class FolderSync {
     Deferred,
 };
 
-// Writes bytes to a temporary file beside path, syncs it, renames it over path and syncs the
-// folder. Returns the reason on failure, in the system's words ("No space left on device"), leaving
-// any previous file untouched. Only an absent path or a regular file (also behind links, which
-// stay) is replaced. written, when given, gets the new file's fingerprint, taken before it is put
-// in place, so it is the file this call wrote even if someone replaces it right after.
+// Writes bytes to a temporary file beside path (temporaryName), syncs it, renames it over path
+// and syncs the folder. Returns the reason on failure, in the system's words ("No space left on
+// device"), leaving any previous file untouched. Only an absent path or a regular file (also behind
+// links, which stay) is replaced. written, when given, gets the new file's fingerprint, taken
+// before it is put in place, so it is the file this call wrote even if someone replaces it right
+// after.
 [[nodiscard]] std::optional<QString> write(const QString &path, QByteArrayView bytes,
     FolderSync folderSync = FolderSync::Now, DiskFingerprint *written = nullptr);
+
+// The temporary copy a write of fileName makes: ".<fileName>.tovanel-<6 letters or digits>", a
+// name no one else's file has, so a process killed half way leaves what is plainly ours.
+[[nodiscard]] QString temporaryName(const QString &fileName);
+// The file name whose temporary copy name is, if it is one.
+[[nodiscard]] std::optional<QString> temporaryTarget(QStringView name);
 
 // Makes the renames into folder durable. The files are already in place, so a folder that cannot
 // be synced is no reason to call their writes failed, and nothing is reported.

@@ -1,42 +1,43 @@
 #include "store/staletemporaries.h"
 
+#include "store/atomicfile.h"
 #include "store/notefile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace StaleTemporaries {
 
 namespace {
 
-    // QSaveFile's template: the target's name, a dot and six letters or digits. The targets are
-    // the manifest and the note files, named by a tab identifier.
+    // A copy of the manifest or of a note that an atomic write of ours began.
     bool isOurTemporary(const QString &name)
     {
-        constexpr qsizetype suffixLength = 7;
-        if (name.size() <= suffixLength || name.at(name.size() - suffixLength) != u'.') {
-            return false;
-        }
-        const QStringView suffix = QStringView(name).last(suffixLength - 1);
-        const bool random = std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
-            return c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-        });
-        const QString target = name.chopped(suffixLength);
-        return random
-            && (target == u"manifest.json" || NoteFile::idFromFileName(target).has_value());
+        const std::optional<QString> target = AtomicFile::temporaryTarget(name);
+        return target
+            && (*target == u"manifest.json" || NoteFile::idFromFileName(*target).has_value());
+    }
+
+    // A copy is a leftover when it was last changed before the run began; one changed since is
+    // being written by someone else now. One changed "later" than that, by more than a
+    // clock's drift, says only that the clock is behind the file times (set back, or another
+    // computer's): its age says nothing, and it is ours by its name.
+    bool isStale(const QDateTime &changed, const QDateTime &runStart, const QDateTime &now)
+    {
+        constexpr qint64 clockDriftSeconds = 60;
+        return changed < runStart || changed > now.addSecs(clockDriftSeconds);
     }
 
 } // namespace
 
-void remove(const QString &folder, const QDateTime &before)
+void remove(const QString &folder, const QDateTime &runStart)
 {
     const QDir dir(folder);
     const QFileInfoList entries
         = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     for (const QFileInfo &entry : entries) {
-        if (isOurTemporary(entry.fileName()) && entry.lastModified() < before) {
+        if (isOurTemporary(entry.fileName()) && isStale(entry.lastModified(), runStart, now)) {
             QFile::remove(entry.filePath());
         }
     }

@@ -4,11 +4,11 @@
 #include <QString>
 
 // The temporary copies an atomic write leaves when the process is killed half way
-// ("<note>.txt.XXXXXX", "manifest.json.XXXXXX").
+// (AtomicFile::temporaryName of the manifest or of a note file).
 namespace StaleTemporaries {
 
 // Removes the regular files of folder that carry our temporary naming and were last changed
-// before the given time; nothing else is touched.
-void remove(const QString &folder, const QDateTime &before);
+// before runStart, or so far after now that the clock must be behind; nothing else is touched.
+void remove(const QString &folder, const QDateTime &runStart);
 
 } // namespace StaleTemporaries

@@ -1,3 +1,4 @@
+#include "store/atomicfile.h"
 #include "store/notefile.h"
 #include "store/tabsstore.h"
 
@@ -13,11 +14,14 @@ using namespace StoreTest;
 
 namespace {
 
-void makeOlder(const QString &path)
+void setModified(const QString &path, qint64 secondsAgo)
 {
-    const utimbuf yesterday { ::time(nullptr) - 86400, ::time(nullptr) - 86400 };
-    QCOMPARE(::utime(QFile::encodeName(path).constData(), &yesterday), 0);
+    const time_t when = ::time(nullptr) - secondsAgo;
+    const utimbuf times { when, when };
+    QCOMPARE(::utime(QFile::encodeName(path).constData(), &times), 0);
 }
+
+const QString noteName = QStringLiteral("0C2F6A53-52E4-4E0B-9D6A-6C1B8E2F4A10.txt");
 
 } // namespace
 
@@ -28,35 +32,55 @@ class TestCrashLeftovers : public QObject {
 private Q_SLOTS:
     void init() { m_dir = std::make_unique<QTemporaryDir>(); }
 
+    // Only the copies our own writes make are removed, and only when they were left before the
+    // run began: a copy changed since is another writer's, unless the clock is plainly behind
+    // the file times. Names that merely look like a temporary's are someone's files.
+    void staleTemporaryCopiesAreRemovedAtLoad_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("secondsAgo");
+        QTest::addColumn<bool>("removed");
+        constexpr qint64 day = 86400;
+        QTest::newRow("manifest copy") << "" << ".manifest.json.tovanel-a1B2c3" << day << true;
+        QTest::newRow("note copy") << "notes" << "." + noteName + ".tovanel-Xy7zQ0" << day << true;
+        QTest::newRow("archive copy") << "trash" << "." + noteName + ".tovanel-000aaa" << day << true;
+        QTest::newRow("copy from a clock set back a day")
+            << "notes" << "." + noteName + ".tovanel-Fut0re" << -day << true;
+        QTest::newRow("copy being written now")
+            << "" << ".manifest.json.tovanel-Fresh1" << qint64(-10) << false;
+        QTest::newRow("the user's manifest.json.backup") << "" << "manifest.json.backup" << day << false;
+        QTest::newRow("an editor's note.txt.before") << "notes" << noteName + ".before" << day << false;
+        QTest::newRow("another program's note.txt.a1B2c3")
+            << "notes" << noteName + ".a1B2c3" << day << false;
+        QTest::newRow("not a note's copy") << "" << ".mine.txt.tovanel-a1B2c3" << day << false;
+        QTest::newRow("a longer suffix") << "" << ".manifest.json.tovanel-a1B2c3d" << day << false;
+    }
+
     void staleTemporaryCopiesAreRemovedAtLoad()
     {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(qint64, secondsAgo);
+        QFETCH(bool, removed);
         writeManifest(root(), manifestWithColors({ 0 }));
-        const QString note
-            = DataDirectory::notesFolder(root()) + u'/' + NoteFile::fileName(QUuid::createUuid());
-        const QStringList stale { DataDirectory::manifestPath(root()) + ".a1B2c3", note + ".Xy7zQ0",
-            DataDirectory::archiveFolder(root()) + "/" + QFileInfo(note).fileName() + ".000aaa" };
-        const QStringList kept { note + ".notours", root() + "/mine.txt.a1B2c3",
-            DataDirectory::notesFolder(root()) + "/draft.json.abcdef" };
-        for (const QString &path : stale + kept) {
-            writeBytes(path, "half written");
-            makeOlder(path);
-        }
-        // A copy younger than the run is another writer's, not a leftover.
-        const QString fresh = DataDirectory::manifestPath(root()) + ".Fresh1";
-        const QDateTime later = QDateTime::currentDateTime().addSecs(3600);
-        writeBytes(fresh, "in progress");
-        QFile freshFile(fresh);
-        QVERIFY(freshFile.open(QIODevice::ReadWrite));
-        QVERIFY(freshFile.setFileTime(later, QFileDevice::FileModificationTime));
-        freshFile.close();
+        const QString path = QDir(QDir(root()).filePath(folder)).filePath(name);
+        writeBytes(path, "half written");
+        setModified(path, secondsAgo);
 
         const TabsStore store(root());
-        for (const QString &path : stale) {
-            QVERIFY2(!QFile::exists(path), qPrintable(path));
-        }
-        for (const QString &path : kept + QStringList { fresh }) {
-            QVERIFY2(QFile::exists(path), qPrintable(path));
-        }
+        QCOMPARE(!QFile::exists(path), removed);
+    }
+
+    // A write leaves no copy behind, and the copy it makes while writing is one the next start
+    // knows for its own.
+    void writesNameTheirCopiesAsTheCleanUpExpects()
+    {
+        const QString name = AtomicFile::temporaryName(noteName);
+        QCOMPARE(AtomicFile::temporaryTarget(name), noteName);
+        QVERIFY(name.startsWith("." + noteName + ".tovanel-"));
+        QCOMPARE(AtomicFile::write(QDir(root()).filePath(noteName), "text"), std::nullopt);
+        QCOMPARE(filesIn(root()), QStringList { noteName });
     }
 
     // Killed between moving the note into the archive and writing the manifest: the tab comes
