@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 using namespace StoreTest;
 
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void replacesWholeFile();
     void shortWriteKeepsPreviousFile();
     void missingFolderIsReported();
+    void keepsLinksAndPermissions();
 };
 
 void TestAtomicFile::replacesWholeFile()
@@ -53,6 +55,32 @@ void TestAtomicFile::missingFolderIsReported()
     const std::optional<QString> failure = AtomicFile::write(dir.filePath("gone/note.txt"), "x");
     QVERIFY(failure);
     QVERIFY(!failure->isEmpty());
+}
+
+// A note kept elsewhere through a link stays there, and a file someone made private stays
+// private; a new file gets what the umask allows.
+void TestAtomicFile::keepsLinksAndPermissions()
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath("elsewhere/note.txt");
+    writeBytes(real, "old");
+    QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
+    const QString link = dir.filePath("note.txt");
+    QVERIFY(QFile::link(real, link));
+    QCOMPARE(AtomicFile::write(link, "new"), std::nullopt);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readBytes(real), QByteArray("new"));
+    QCOMPARE(QFileInfo(real).permissions(),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+
+    const mode_t mask = ::umask(022);
+    const QString fresh = dir.filePath("fresh.txt");
+    const std::optional<QString> failure = AtomicFile::write(fresh, "x");
+    ::umask(mask);
+    QCOMPARE(failure, std::nullopt);
+    struct stat info { };
+    QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, 0644U);
 }
 
 QTEST_GUILESS_MAIN(TestAtomicFile)

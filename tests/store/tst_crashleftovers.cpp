@@ -42,19 +42,28 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("secondsAgo");
         QTest::addColumn<bool>("removed");
         constexpr qint64 day = 86400;
-        QTest::newRow("manifest copy") << "" << ".manifest.json.tovanel-a1B2c3" << day << true;
-        QTest::newRow("note copy") << "notes" << "." + noteName + ".tovanel-Xy7zQ0" << day << true;
-        QTest::newRow("archive copy") << "trash" << "." + noteName + ".tovanel-000aaa" << day << true;
+        QTest::newRow("manifest copy") << ""
+                                       << ".manifest.json.tovanel-a1B2c3" << day << true;
+        QTest::newRow("note copy") << "notes"
+                                   << "." + noteName + ".tovanel-Xy7zQ0" << day << true;
+        QTest::newRow("archive copy") << "trash"
+                                      << "." + noteName + ".tovanel-000aaa" << day << true;
         QTest::newRow("copy from a clock set back a day")
-            << "notes" << "." + noteName + ".tovanel-Fut0re" << -day << true;
+            << "notes"
+            << "." + noteName + ".tovanel-Fut0re" << -day << true;
         QTest::newRow("copy being written now")
-            << "" << ".manifest.json.tovanel-Fresh1" << qint64(-10) << false;
-        QTest::newRow("the user's manifest.json.backup") << "" << "manifest.json.backup" << day << false;
-        QTest::newRow("an editor's note.txt.before") << "notes" << noteName + ".before" << day << false;
+            << ""
+            << ".manifest.json.tovanel-Fresh1" << qint64(-10) << false;
+        QTest::newRow("the user's manifest.json.backup") << ""
+                                                         << "manifest.json.backup" << day << false;
+        QTest::newRow("an editor's note.txt.before")
+            << "notes" << noteName + ".before" << day << false;
         QTest::newRow("another program's note.txt.a1B2c3")
             << "notes" << noteName + ".a1B2c3" << day << false;
-        QTest::newRow("not a note's copy") << "" << ".mine.txt.tovanel-a1B2c3" << day << false;
-        QTest::newRow("a longer suffix") << "" << ".manifest.json.tovanel-a1B2c3d" << day << false;
+        QTest::newRow("not a note's copy") << ""
+                                           << ".mine.txt.tovanel-a1B2c3" << day << false;
+        QTest::newRow("a longer suffix") << ""
+                                         << ".manifest.json.tovanel-a1B2c3d" << day << false;
     }
 
     void staleTemporaryCopiesAreRemovedAtLoad()

@@ -58,7 +58,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stayingFolder");
         QTest::addColumn<int>("count");
         QTest::newRow("the usual folders") << QString() << "^/var/tmp/tovanel-[^/]+$" << 4;
-        QTest::newRow("TOVANEL_RESCUE_DIR") << "/srv/rescue" << "^/srv/rescue$" << 2;
+        QTest::newRow("TOVANEL_RESCUE_DIR") << "/srv/rescue"
+                                            << "^/srv/rescue$" << 2;
     }
 
     void runtimeFolderIsTriedLast()
