@@ -248,13 +248,12 @@ e2e_wait_for_redraw()
     e2e_wait_until "$1" e2e_screen_holds_still
 }
 
-# Presses the left button at $1,$2 and moves it by $3,$4 in $5 (default 8) even steps. Each
-# step waits until the screen has followed it (a dragged window or chip redrawn), as a hand
-# would, or for twenty looks where nothing moves yet (a move still inside the drag distance).
-e2e_press_and_move()
+# Moves the pointer from $1,$2 by $3,$4 in $5 (default 8) even steps, its buttons held as they
+# are. Each step waits until the screen has followed it (a dragged window or chip redrawn), as a
+# hand would, or for twenty looks where nothing moves yet (a move still inside the drag distance).
+e2e_move_in_steps()
 {
     local x=$1 y=$2 dx=$3 dy=$4 steps=${5:-8} step before look
-    xdotool mousemove "$x" "$y" mousedown 1
     for ((step = 1; step <= steps; step++)); do
         before=$(e2e_screen_hash)
         xdotool mousemove $((x + dx * step / steps)) $((y + dy * step / steps))
@@ -262,6 +261,13 @@ e2e_press_and_move()
             e2e_screen_differs "$before" && break
         done
     done
+}
+
+# Presses the left button at $1,$2 and moves it as e2e_move_in_steps does.
+e2e_press_and_move()
+{
+    xdotool mousemove "$1" "$2" mousedown 1
+    e2e_move_in_steps "$@"
 }
 
 # The same, then lets go.

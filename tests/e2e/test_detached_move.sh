@@ -11,12 +11,8 @@ read -r x y _ _ <<<"$(tovanel_window_geometry 390x440)"
 
 # On the strip's filler, right of the plus button; the first step alone passes the drag distance.
 press_x=$((x + 370)) press_y=$((y + 15))
-xdotool mousemove "$press_x" "$press_y" mousedown 1
-xdotool mousemove $((press_x + 30)) $((press_y + 20))
-for step in 1 2 3 4 5 6; do
-    xdotool mousemove $((press_x + 30 - step * 25)) $((press_y + 20 - step * 10))
-    sleep 0.05
-done
+e2e_press_and_move "$press_x" "$press_y" 30 20 1
+e2e_move_in_steps $((press_x + 30)) $((press_y + 20)) -150 -60 6
 xdotool mouseup 1
 expected="$((x - 120)) $((y - 40)) 390 440"
 moved_with_pointer() { [[ "$(tovanel_window_geometry 390x440)" == "$expected" ]]; }

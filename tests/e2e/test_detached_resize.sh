@@ -12,12 +12,7 @@ e2e_wait_until 5 tovanel_window_geometry 390x440
 read -r x y w h <<<"$(tovanel_window_geometry 390x440)"
 
 # Without a compositor the window is cut to its rounded shape: the corner grip lies along the arc.
-xdotool mousemove $((x + w - 8)) $((y + h - 8)) mousedown 1
-for step in 1 2 3 4 5 6; do
-    xdotool mousemove $((x + w - 8 + step * 35)) $((y + h - 8 + step * 10))
-    sleep 0.05
-done
-xdotool mouseup 1
+e2e_drag $((x + w - 8)) $((y + h - 8)) 210 60 6
 e2e_log "after the drag: $(tovanel_windows | tr '\n' ';')"
 e2e_wait_until 5 tovanel_window_geometry 600x500
 e2e_wait_until 5 stored_size

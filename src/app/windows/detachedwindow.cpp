@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int resizeSettleMs = 300;
-
 Qt::CursorShape cursorFor(Qt::Edges edges)
 {
     const bool horizontal = edges & (Qt::LeftEdge | Qt::RightEdge);

@@ -18,6 +18,9 @@ class DetachedWindow final : public QWidget {
     Q_OBJECT
 
 public:
+    // A window manager's resize has ended once the size has not changed for this long.
+    static constexpr int resizeSettleMs = 300;
+
     explicit DetachedWindow(QWidget *content, const QSize &contentSize);
     ~DetachedWindow() override;
 

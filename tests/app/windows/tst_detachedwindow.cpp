@@ -48,7 +48,7 @@ void TestDetachedWindow::edgeDragResizesAndReportsTheSizeOnce()
 
     // Nor does a resize the program makes itself count as the user's.
     window.resize(450, 320);
-    QTest::qWait(400);
+    QTest::qWait(DetachedWindow::resizeSettleMs + 100);
     QCOMPARE(finished.count(), 1);
 }
 
