@@ -168,8 +168,11 @@ namespace {
         }
 
     private:
-        quint32 below(quint32 bound) { return m_random() % bound; }
-        const QString &pick(const QStringList &words) { return words[below(words.size())]; }
+        quint32 below(quint32 bound) { return static_cast<quint32>(m_random() % bound); }
+        const QString &pick(const QStringList &words)
+        {
+            return words[below(static_cast<quint32>(words.size()))];
+        }
 
         void paragraph(QString &text)
         {

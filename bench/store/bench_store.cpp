@@ -95,7 +95,7 @@ double timedMs(const std::function<void()> &run)
     QElapsedTimer timer;
     timer.start();
     run();
-    return timer.nsecsElapsed() / 1e6;
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 // Best rounds in milliseconds; the two runs alternate so that disk and cache drift hit both alike.

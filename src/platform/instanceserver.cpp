@@ -102,8 +102,8 @@ void InstanceServer::acceptPending()
         }
         auto *connection = new InstanceConnection(
             fd,
-            [this](int connection, const QByteArray &line) {
-                answer(connection, InstanceProtocol::decode(line));
+            [this](int from, const QByteArray &line) {
+                answer(from, InstanceProtocol::decode(line));
             },
             this);
         ++m_openConnections;

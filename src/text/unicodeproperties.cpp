@@ -12,7 +12,7 @@ namespace {
     template <std::size_t N> bool contains(const std::array<CodePointRange, N> &ranges, char32_t c)
     {
         const auto range = std::lower_bound(ranges.begin(), ranges.end(), c,
-            [](const CodePointRange &range, char32_t value) { return range.last < value; });
+            [](const CodePointRange &entry, char32_t value) { return entry.last < value; });
         return range != ranges.end() && range->first <= c;
     }
 

@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, std::strlen(argv[1]), argv[1]), nullptr);
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(argv[1])), argv[1]), nullptr);
     xcb_get_selection_owner_reply_t *owner = atom
         ? xcb_get_selection_owner_reply(
             connection, xcb_get_selection_owner(connection, atom->atom), nullptr)

@@ -97,7 +97,7 @@ private Q_SLOTS:
         QVERIFY(other.grabKey(kKeycode(), ctrlAlt()));
         manager.apply(std::nullopt);
         QVERIFY(!manager.isRegistered());
-        QVERIFY(other.grabKey(*KeyCodeTable::x11Keycode(38), ctrlAlt()));
+        QVERIFY(other.grabKey(quint8(*KeyCodeTable::x11Keycode(38)), ctrlAlt()));
     }
 
     void toleratesAShortcutAnotherClientHolds()

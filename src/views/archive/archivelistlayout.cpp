@@ -22,12 +22,12 @@ namespace ArchiveListLayout {
 
 qreal contentHeight(qsizetype rowCount)
 {
-    return rowCount == 0 ? 2 * inset : 2 * inset + rowCount * rowPitch - rowSpacing;
+    return rowCount == 0 ? 2 * inset : 2 * inset + static_cast<qreal>(rowCount) * rowPitch - rowSpacing;
 }
 
 QRectF rowRect(qsizetype index, qreal width)
 {
-    return { inset, inset + index * rowPitch, qMax(0.0, width - 2 * inset), rowHeight };
+    return { inset, inset + static_cast<qreal>(index) * rowPitch, qMax(0.0, width - 2 * inset), rowHeight };
 }
 
 std::optional<qsizetype> rowAt(QPointF point, qreal width, qsizetype rowCount)

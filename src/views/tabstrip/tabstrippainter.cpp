@@ -41,11 +41,11 @@ void strokeGlyph(QPainter &painter, const QColor &colour, qreal width,
 
 namespace TabStripPainter {
 
-ChipShapes::ChipShapes(double side)
-    : side(side)
-    , plate(centredSquare(side, plateRadius))
+ChipShapes::ChipShapes(double chipSide)
+    : side(chipSide)
+    , plate(centredSquare(chipSide, plateRadius))
     // The ring's border lies inside its outline, which stands 2 beyond the chip.
-    , ring(centredSquare(side + 2 * ringOutset - ringBorder, ringRadius - ringBorder / 2))
+    , ring(centredSquare(chipSide + 2 * ringOutset - ringBorder, ringRadius - ringBorder / 2))
 {
 }
 

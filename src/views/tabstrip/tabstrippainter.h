@@ -12,7 +12,7 @@ namespace TabStripPainter {
 
 // The shapes shared by every chip of one side, built once per repaint.
 struct ChipShapes {
-    explicit ChipShapes(double side);
+    explicit ChipShapes(double chipSide);
 
     double side;
     QPainterPath plate; // centred on the origin
