@@ -17,7 +17,8 @@ namespace {
 
 int signalPipe[2];
 
-void onSignal(int) { (void)::write(signalPipe[1], "x", 1); }
+// A full pipe already holds a wake-up: nothing to do when the write fails.
+void onSignal(int) { [[maybe_unused]] const ssize_t sent = ::write(signalPipe[1], "x", 1); }
 
 class KeyFilter final : public QAbstractNativeEventFilter {
 public:
@@ -57,7 +58,7 @@ int main(int argc, char *argv[])
     QSocketNotifier notifier(signalPipe[0], QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
         char byte;
-        (void)::read(signalPipe[0], &byte, 1);
+        [[maybe_unused]] const ssize_t received = ::read(signalPipe[0], &byte, 1);
         toggle();
     });
     std::signal(SIGUSR1, onSignal);
