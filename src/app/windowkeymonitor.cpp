@@ -112,7 +112,7 @@ bool WindowKeyMonitor::handle(ContentView *content, const QKeyEvent *event)
         editor->setFocus(Qt::OtherFocusReason);
         QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
             event->nativeVirtualKey(), event->nativeModifiers(), text, event->isAutoRepeat(),
-            event->count());
+            static_cast<quint16>(event->count()));
         QCoreApplication::sendEvent(editor, &copy);
         return true;
     }
