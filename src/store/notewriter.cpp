@@ -4,16 +4,27 @@
 #include "store/boundedfile.h"
 #include "store/datadirectory.h"
 #include "store/folderwatcher.h"
+#include "store/manifestmerge.h"
 #include "store/notearchive.h"
 #include "store/notefile.h"
 #include "store/noteloader.h"
 #include "store/notetext.h"
 #include "store/staletemporaries.h"
+#include "store/syncnames.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+// As the loader's limit: a larger manifest is no list of real tabs.
+constexpr qint64 maximumManifestBytes = 8 * 1024 * 1024;
+
+} // namespace
 
 NoteWriter::NoteWriter(const QString &root, const NoteSource &source, QObject *parent)
     : QObject(parent)
@@ -39,13 +50,26 @@ StoreContents NoteWriter::load()
         { m_root, DataDirectory::notesFolder(m_root), DataDirectory::archiveFolder(m_root) }) {
         StaleTemporaries::remove(folder, start);
     }
+    // Read before the loader reads it: a manifest replaced meanwhile then looks changed.
+    const QString manifestPath = DataDirectory::manifestPath(m_root);
+    const DiskFingerprint manifestStamp = DiskFingerprint::stamp(manifestPath);
+    QByteArray manifestBytes;
+    (void)BoundedFile::read(manifestPath, maximumManifestBytes, manifestBytes);
     NoteLoader::Loaded loaded = NoteLoader::load(m_root);
     m_unreadableNotes = std::move(loaded.unreadableNotes);
     m_seen = std::move(loaded.seen);
+    m_manifestBase = loaded.contents.manifest().tabs;
     if (loaded.manifestOutdated) {
-        (void)writeFile(
-            DataDirectory::manifestPath(m_root), ManifestCodec::encode(loaded.contents.manifest()));
+        DiskFingerprint written;
+        const QByteArray bytes = ManifestCodec::encode(loaded.contents.manifest());
+        if (writeFile(manifestPath, bytes, AtomicFile::FolderSync::Now, {}, &written)) {
+            m_manifestSeen = written;
+            m_manifestBytes = bytes;
+        }
         updateRetry();
+    } else {
+        m_manifestSeen = DiskFingerprint::of(manifestStamp, manifestBytes);
+        m_manifestBytes = manifestBytes;
     }
     return std::move(loaded.contents);
 }
@@ -86,6 +110,24 @@ void NoteWriter::rescan(const QSet<QString> &paths, bool everything)
     for (const QUuid &id : changed) {
         (void)takeInOutsideVersion(id);
     }
+    // The manifest first: notes it lists join at their place, not as strays at the end.
+    bool writeNeeded = mergeOutsideManifest();
+    writeNeeded = closeArchivedElsewhere() || writeNeeded;
+    QStringList names;
+    if (everything) {
+        names = QDir(DataDirectory::notesFolder(m_root))
+                    .entryList({ QStringLiteral("*") + NoteFile::suffix }, QDir::Files);
+    } else {
+        for (const QString &path : paths) {
+            if (path.startsWith(notes)) {
+                names.append(path.mid(notes.size()));
+            }
+        }
+    }
+    writeNeeded = adoptNoteFiles(names) || writeNeeded;
+    if (writeNeeded) {
+        writeManifest();
+    }
     updateRetry();
 }
 
@@ -98,8 +140,31 @@ void NoteWriter::noteChanged(const QUuid &id)
 
 void NoteWriter::writeManifest()
 {
-    (void)writeFile(
-        DataDirectory::manifestPath(m_root), ManifestCodec::encode(m_source.manifest()));
+    (void)mergeOutsideManifest();
+    const QString path = DataDirectory::manifestPath(m_root);
+    const Manifest manifest = m_source.manifest();
+    const QByteArray bytes = ManifestCodec::encode(manifest);
+    bool onDisk
+        = bytes == m_manifestBytes && DiskFingerprint::stamp(path).sameStamp(m_manifestSeen);
+    if (onDisk) {
+        // Already on disk as it stands: a sync tool would ship a rewrite for nothing.
+        m_failures.clear(path);
+    } else {
+        DiskFingerprint written;
+        onDisk = writeFile(path, bytes, AtomicFile::FolderSync::Now, {}, &written);
+        if (onDisk) {
+            m_manifestSeen = written;
+            m_manifestBytes = bytes;
+            m_manifestBase = manifest.tabs;
+        }
+    }
+    if (onDisk) {
+        removeMergedManifestCopies();
+        // Their texts are in notes the manifest on disk lists now.
+        for (const QString &copy : std::exchange(m_adoptedNoteCopies, {})) {
+            QFile::remove(copy);
+        }
+    }
     updateRetry();
 }
 
@@ -256,6 +321,214 @@ bool NoteWriter::takeInOutsideVersion(const QUuid &id)
     if (m_listener) {
         m_listener->noteKeptBeside(id, copy, now.text);
     }
+    return true;
+}
+
+QStringList NoteWriter::manifestCopies() const
+{
+    QStringList copies;
+    const QDir root(m_root);
+    for (const QString &name : root.entryList({ QStringLiteral("manifest*.json") }, QDir::Files)) {
+        if (SyncNames::isManifestConflictCopy(name)) {
+            copies.append(root.filePath(name));
+        }
+    }
+    return copies;
+}
+
+void NoteWriter::removeMergedManifestCopies()
+{
+    for (const QString &copy : std::exchange(m_mergedManifestCopies, {})) {
+        QFile::remove(copy);
+    }
+}
+
+bool NoteWriter::mergeOutsideManifest()
+{
+    const QString path = DataDirectory::manifestPath(m_root);
+    QList<QList<TabRecord>> outside;
+    std::optional<QList<TabRecord>> listedOnDisk;
+    const DiskFingerprint stamp = DiskFingerprint::stamp(path);
+    if (!stamp.sameStamp(m_manifestSeen)) {
+        QByteArray bytes;
+        if (BoundedFile::read(path, maximumManifestBytes, bytes) == BoundedFile::Outcome::Read
+            && !m_manifestSeen.sameBytes(bytes)) {
+            if (const std::optional<Manifest> theirs = ManifestCodec::decodeCurrent(bytes);
+                theirs && !theirs->tabs.isEmpty()) {
+                outside.append(theirs->tabs);
+                listedOnDisk = theirs->tabs;
+            }
+        }
+        // Missing or damaged: this program's manifest replaces it.
+        m_manifestSeen = DiskFingerprint::of(stamp, bytes);
+        m_manifestBytes = bytes;
+    }
+    for (const QString &copy : manifestCopies()) {
+        QByteArray bytes;
+        if (m_mergedManifestCopies.contains(copy)
+            || BoundedFile::read(copy, maximumManifestBytes, bytes) != BoundedFile::Outcome::Read) {
+            continue;
+        }
+        // A copy that does not decode is someone's data: left as it is.
+        if (const std::optional<Manifest> theirs = ManifestCodec::decodeCurrent(bytes)) {
+            outside.append(theirs->tabs);
+            // Removed once the merged manifest is on disk.
+            m_mergedManifestCopies.append(copy);
+        }
+    }
+    if (outside.isEmpty()) {
+        return false;
+    }
+    QList<TabRecord> tabs = m_source.manifest().tabs;
+    QMap<QUuid, QString> texts;
+    bool differs = false;
+    for (const QList<TabRecord> &theirs : std::as_const(outside)) {
+        const ManifestMerge::Result merged = ManifestMerge::merge(
+            m_manifestBase, tabs, theirs, closedElsewhere(m_manifestBase, theirs), m_dirtyNoteIDs);
+        for (const QUuid &id : merged.closed) {
+            m_seen.erase(id);
+            m_unreadableNotes.erase(id);
+        }
+        for (const QUuid &id : merged.added) {
+            QByteArray scratch;
+            NoteFile::Contents note = NoteFile::read(DataDirectory::notePath(m_root, id), scratch);
+            m_seen.insert_or_assign(id, note.seen);
+            if (note.status == NoteFile::Status::Unreadable) {
+                m_unreadableNotes.insert(id);
+            }
+            texts.insert(id, std::move(note.text));
+        }
+        // Unsaved here, archived there: written again, so the text is on disk on both sides.
+        for (const QUuid &id : merged.keptUnsaved) {
+            m_seen.erase(id);
+        }
+        differs = differs || merged.tabs != theirs;
+        tabs = merged.tabs;
+    }
+    if (listedOnDisk) {
+        m_manifestBase = *listedOnDisk;
+    }
+    if (m_listener && tabs != m_source.manifest().tabs) {
+        m_listener->tabsChangedOutside(tabs, texts, false);
+    }
+    return differs || !m_mergedManifestCopies.isEmpty();
+}
+
+bool NoteWriter::closeArchivedElsewhere()
+{
+    std::set<QUuid> listedOnDisk;
+    for (const TabRecord &tab : std::as_const(m_manifestBase)) {
+        listedOnDisk.insert(tab.id);
+    }
+    QList<TabRecord> tabs = m_source.manifest().tabs;
+    const qsizetype before = tabs.size();
+    tabs.removeIf([&](const TabRecord &tab) {
+        const bool closed = !listedOnDisk.count(tab.id) && !m_dirtyNoteIDs.contains(tab.id)
+            && QFile::exists(DataDirectory::archivePath(m_root, tab.id))
+            && !QFile::exists(DataDirectory::notePath(m_root, tab.id));
+        if (closed) {
+            m_seen.erase(tab.id);
+        }
+        return closed;
+    });
+    if (tabs.size() == before || tabs.isEmpty()) {
+        return false;
+    }
+    if (m_listener) {
+        m_listener->tabsChangedOutside(tabs, {}, false);
+    }
+    return true;
+}
+
+std::set<QUuid> NoteWriter::closedElsewhere(
+    const QList<TabRecord> &base, const QList<TabRecord> &theirs) const
+{
+    std::set<QUuid> listedThere;
+    for (const TabRecord &tab : theirs) {
+        listedThere.insert(tab.id);
+    }
+    std::set<QUuid> archived;
+    for (const TabRecord &tab : base) {
+        if (!listedThere.count(tab.id) && QFile::exists(DataDirectory::archivePath(m_root, tab.id))
+            && !QFile::exists(DataDirectory::notePath(m_root, tab.id))) {
+            archived.insert(tab.id);
+        }
+    }
+    return archived;
+}
+
+bool NoteWriter::adoptNoteFiles(const QStringList &names)
+{
+    const QDir notes(DataDirectory::notesFolder(m_root));
+    QList<TabRecord> tabs = m_source.manifest().tabs;
+    std::set<QUuid> openIDs;
+    for (const TabRecord &tab : std::as_const(tabs)) {
+        openIDs.insert(tab.id);
+    }
+    QMap<QUuid, QString> texts;
+    QStringList adoptedCopies;
+    bool keptBoth = false;
+    for (const QString &name : std::as_const(names)) {
+        const std::optional<QUuid> copyOf = SyncNames::conflictCopyOf(name);
+        const std::optional<QUuid> noteID = NoteFile::idFromFileName(name);
+        const bool isNote = noteID && name == NoteFile::fileName(*noteID);
+        if (!copyOf && !isNote) {
+            continue;
+        }
+        const QUuid id = copyOf ? SyncNames::adoptedID(name) : *noteID;
+        const bool open = openIDs.count(id) > 0;
+        if (open && !copyOf) {
+            continue;
+        }
+        QByteArray bytes;
+        NoteFile::Contents note = NoteFile::read(notes.filePath(name), bytes);
+        if (note.status != NoteFile::Status::Text || NoteText::isBlank(note.text)) {
+            continue;
+        }
+        if (open) {
+            // Adopted already (here, or on another computer whose note came first).
+            if (copyOf && m_source.noteText(id) == note.text) {
+                adoptedCopies.append(notes.filePath(name));
+            }
+            continue;
+        }
+        if (copyOf) {
+            // Saved under its adopted name before the copy may go.
+            DiskFingerprint written;
+            if (!writeFile(DataDirectory::notePath(m_root, id), bytes, AtomicFile::FolderSync::Now,
+                    {}, &written)) {
+                continue;
+            }
+            m_seen.insert_or_assign(id, written);
+            adoptedCopies.append(notes.filePath(name));
+            keptBoth = true;
+        } else {
+            const std::optional<QString> archived
+                = NoteFile::readText(DataDirectory::archivePath(m_root, id));
+            if (archived && *archived == note.text) {
+                continue;
+            }
+            m_seen.insert_or_assign(id, note.seen);
+        }
+        const auto after = std::find_if(tabs.begin(), tabs.end(),
+            [&](const TabRecord &tab) { return copyOf && tab.id == *copyOf; });
+        QMap<QUuid, qint64> colors;
+        for (const TabRecord &tab : std::as_const(tabs)) {
+            colors.insert(tab.id, tab.color);
+        }
+        const TabRecord record { id, nextFreeColorIndex(colors), {}, {} };
+        tabs.insert(after == tabs.end() ? tabs.size() : (after - tabs.begin()) + 1, record);
+        openIDs.insert(id);
+        texts.insert(id, std::move(note.text));
+    }
+    if (texts.isEmpty() && adoptedCopies.isEmpty()) {
+        return false;
+    }
+    if (!texts.isEmpty() && m_listener) {
+        m_listener->tabsChangedOutside(tabs, texts, keptBoth);
+    }
+    // The copies' texts are in notes of their own now, listed once the manifest is written.
+    m_adoptedNoteCopies.append(adoptedCopies);
     return true;
 }
 

@@ -8,9 +8,11 @@
 #include "store/storecontents.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QUuid>
 
@@ -53,6 +55,12 @@ public:
     // The note's file held another text while the note had unsaved edits here. That text is
     // saved already, as the note copy, to open as a tab right after id; id keeps what was typed.
     virtual void noteKeptBeside(const QUuid &id, const QUuid &copy, const QString &text) = 0;
+    // The tab list changed elsewhere (tabs added or archived there, moved, recoloured) or notes
+    // arrived that no tab showed: tabs is the whole list now, texts the text of each tab new
+    // here. bothVersionsKept: among them is the other version of a note changed on both sides.
+    virtual void tabsChangedOutside(
+        const QList<TabRecord> &tabs, const QMap<QUuid, QString> &texts, bool bothVersionsKept)
+        = 0;
 
 protected:
     ~OutsideChanges() = default;
@@ -85,7 +93,8 @@ public:
 
     // The note's text changed (or must be written anyway): it is written after the delay.
     void noteChanged(const QUuid &id);
-    // Writes the manifest now.
+    // Writes the manifest now, once it is merged with one written elsewhere since it was last
+    // read here (ManifestMerge); not at all when the file holds these very bytes already.
     void writeManifest();
     // Writes every dirty note and the manifest now and cancels a pending autosave; emits flushed.
     void flush();
@@ -127,6 +136,23 @@ private:
     // or saved beside one with them. False when that text could not be saved, so the note file
     // must not be replaced.
     [[nodiscard]] bool takeInOutsideVersion(const QUuid &id);
+    // Reads the manifest and any copies a sync tool set aside, when they changed since last read
+    // here, and merges them into the model's tabs. True when the merged list is not what the file
+    // holds, so this program's manifest must be written.
+    bool mergeOutsideManifest();
+    // Note files in notes/ that no tab shows: a tab added elsewhere whose manifest has not come
+    // yet, and copies a sync tool set aside (adopted under an identifier of their name, then
+    // removed). They join the tabs; true when any did.
+    bool adoptNoteFiles(const QStringList &names);
+    [[nodiscard]] QStringList manifestCopies() const;
+    void removeMergedManifestCopies();
+    // Tabs of base that theirs leaves out and whose note is in the archive folder, not in notes/:
+    // closed elsewhere.
+    [[nodiscard]] std::set<QUuid> closedElsewhere(
+        const QList<TabRecord> &base, const QList<TabRecord> &theirs) const;
+    // Open tabs without unsaved edits whose note went into the archive folder elsewhere while
+    // the manifest here no longer lists them: closed here too. True when any was.
+    bool closeArchivedElsewhere();
     // For a tab about to close whose file another wrote meanwhile: that text goes into the
     // archive too, beside the one in memory. False when it could not be kept.
     [[nodiscard]] bool archiveOutsideVersion(const QUuid &id);
@@ -152,6 +178,15 @@ private:
     std::set<QUuid> m_unreadableNotes;
     // What each open note's file held when last read or written here.
     std::map<QUuid, DiskFingerprint> m_seen;
+    // The manifest as last read or written here: its file, its bytes and its tabs, the base of a
+    // merge with the next one written elsewhere.
+    DiskFingerprint m_manifestSeen;
+    QByteArray m_manifestBytes;
+    QList<TabRecord> m_manifestBase;
+    // Copies a sync tool set aside, merged or adopted, to remove once a manifest that holds them
+    // is written.
+    QStringList m_mergedManifestCopies;
+    QStringList m_adoptedNoteCopies;
     FolderWatcher *m_watcher = nullptr;
     OutsideChanges *m_listener = nullptr;
     QTimer m_autosave;

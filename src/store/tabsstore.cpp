@@ -317,10 +317,53 @@ void TabsStore::noteKeptBeside(const QUuid &id, const QUuid &copy, const QString
     m_state.tabIDs.move(
         m_state.tabIDs.size() - 1, position < 0 ? m_state.tabIDs.size() - 1 : position + 1);
     m_writer.writeManifest();
-    const bool noticeChanged = !m_bothVersionsKept;
-    m_bothVersionsKept = true;
     announce({ Change::TabIDs, Change::Texts, Change::ColorIndices });
-    if (noticeChanged) {
+    showBothVersionsKept();
+}
+
+void TabsStore::tabsChangedOutside(
+    const QList<TabRecord> &tabs, const QMap<QUuid, QString> &texts, bool bothVersionsKept)
+{
+    if (tabs.isEmpty()) {
+        return;
+    }
+    StoreContents next;
+    for (const TabRecord &tab : tabs) {
+        next.tabIDs.append(tab.id);
+        next.colorIndices.insert(tab.id, tab.color);
+        if (tab.textSize) {
+            next.textSizes.insert(tab.id, *tab.textSize);
+        }
+        if (tab.paper) {
+            next.paperIndices.insert(tab.id, *tab.paper);
+        }
+        const auto open = m_state.texts.find(tab.id);
+        next.texts.insert(
+            tab.id, open != m_state.texts.end() ? std::move(*open) : texts.value(tab.id));
+    }
+    // The active tab is this computer's own; when it closed elsewhere, its neighbour takes over.
+    next.activeTabID = m_state.activeTabID;
+    if (!next.colorIndices.contains(next.activeTabID)) {
+        const qsizetype position = m_state.tabIDs.indexOf(m_state.activeTabID);
+        next.activeTabID = next.tabIDs.at(qBound(qsizetype(0), position, next.tabIDs.size() - 1));
+    }
+    Changes changes { Change::Texts };
+    changes.setFlag(Change::TabIDs, next.tabIDs != m_state.tabIDs);
+    changes.setFlag(Change::ActiveTabID, next.activeTabID != m_state.activeTabID);
+    changes.setFlag(Change::ColorIndices, next.colorIndices != m_state.colorIndices);
+    changes.setFlag(Change::TextSizes, next.textSizes != m_state.textSizes);
+    changes.setFlag(Change::PaperIndices, next.paperIndices != m_state.paperIndices);
+    m_state = std::move(next);
+    announce(changes);
+    if (bothVersionsKept) {
+        showBothVersionsKept();
+    }
+}
+
+void TabsStore::showBothVersionsKept()
+{
+    if (!m_bothVersionsKept) {
+        m_bothVersionsKept = true;
         Q_EMIT bothVersionsKeptChanged();
     }
 }

@@ -160,6 +160,9 @@ private:
     Manifest manifest() const override;
     void noteChangedOutside(const QUuid &id, const QString &text) override;
     void noteKeptBeside(const QUuid &id, const QUuid &copy, const QString &text) override;
+    void tabsChangedOutside(const QList<TabRecord> &tabs, const QMap<QUuid, QString> &texts,
+        bool bothVersionsKept) override;
+    void showBothVersionsKept();
 
     StoreContents m_state;
     NoteWriter m_writer;

@@ -1,8 +1,11 @@
+#include "store/notefile.h"
 #include "store/notewriter.h"
+#include "store/syncnames.h"
 #include "store/tabsstore.h"
 
 #include "storetestsupport.h"
 
+#include <QJsonArray>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -121,8 +124,133 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(note(m_first)));
     }
 
+    // Another computer adds a tab between the two: it joins at its place and stays there
+    // through this side's own saves.
+    void tabAddedElsewhereJoinsAndSurvivesSaves()
+    {
+        const QUuid added = QUuid::createUuid();
+        writeBytes(note(added), "added elsewhere");
+        replaceManifest({ m_first, added, m_second });
+        QTRY_COMPARE(m_store->tabIDs(), QList<QUuid>({ m_first, added, m_second }));
+        QCOMPARE(m_store->text(added), QStringLiteral("added elsewhere"));
+        m_store->setActiveText("typed here");
+        m_store->newTab();
+        m_store->flush();
+        QCOMPARE(manifestIDs().mid(0, 3), QList<QUuid>({ m_first, added, m_second }));
+    }
+
+    void tabArchivedElsewhereCloses_data()
+    {
+        QTest::addColumn<bool>("unsavedHere");
+        QTest::newRow("no edits here") << false;
+        QTest::newRow("unsaved edits here") << true;
+    }
+
+    // Closed elsewhere: closed here too, unless typed in here meanwhile; then it stays, on disk.
+    void tabArchivedElsewhereCloses()
+    {
+        QFETCH(bool, unsavedHere);
+        if (unsavedHere) {
+            m_store->select(m_second);
+            m_store->setActiveText("typed here meanwhile");
+        }
+        QDir().mkpath(DataDirectory::archiveFolder(root()));
+        QCOMPARE(std::rename(qPrintable(note(m_second)),
+                     qPrintable(DataDirectory::archivePath(root(), m_second))),
+            0);
+        replaceManifest({ m_first });
+        if (!unsavedHere) {
+            QTRY_COMPARE(m_store->tabIDs(), QList<QUuid>({ m_first }));
+            return;
+        }
+        QSignalSpy flushed(m_store.get(), &TabsStore::flushed);
+        QVERIFY(flushed.wait());
+        QTRY_COMPARE(manifestIDs(), QList<QUuid>({ m_first, m_second }));
+        QCOMPARE(m_store->tabIDs(), QList<QUuid>({ m_first, m_second }));
+        QCOMPARE(readBytes(note(m_second)), QByteArray("typed here meanwhile"));
+    }
+
+    // A note file no tab shows, from an editor or a tab whose manifest has not come yet.
+    void noteFileFromOutsideIsListed()
+    {
+        const QUuid added = QUuid::createUuid();
+        writeBytes(note(added), "dropped in by hand");
+        QTRY_COMPARE(m_store->tabIDs(), QList<QUuid>({ m_first, m_second, added }));
+        QTRY_COMPARE(manifestIDs(), m_store->tabIDs());
+    }
+
+    // A sync tool's copy of a note: a tab right after the note, under an identifier made from
+    // the copy's name (the same on every computer), and the copy goes once that is on disk.
+    void conflictCopyIsAdoptedThenRemoved()
+    {
+        const QString name
+            = NoteFile::fileName(m_first).chopped(4) + ".sync-conflict-20270102-225217-QHVEJ5O.txt";
+        const QString copy = DataDirectory::notesFolder(root()) + u'/' + name;
+        writeBytes(copy, "the version that lost");
+        const QUuid adopted = SyncNames::adoptedID(name);
+        QTRY_COMPARE(m_store->tabIDs(), QList<QUuid>({ m_first, adopted, m_second }));
+        QCOMPARE(m_store->text(adopted), QStringLiteral("the version that lost"));
+        QVERIFY(m_store->bothVersionsKept());
+        QTRY_VERIFY(!QFile::exists(copy));
+        QCOMPARE(readBytes(note(adopted)), QByteArray("the version that lost"));
+        QCOMPARE(manifestIDs(), m_store->tabIDs());
+    }
+
+    void manifestConflictCopyIsMerged()
+    {
+        const QUuid added = QUuid::createUuid();
+        writeBytes(note(added), "listed in the other copy");
+        Manifest other = manifestWithColors({ 0, 1, 2 });
+        other.tabs[0].id = m_first;
+        other.tabs[1].id = m_second;
+        other.tabs[2].id = added;
+        const QString copy = m_dir->filePath("manifest.sync-conflict-20270102-225217-QHVEJ5O.json");
+        writeBytes(copy, ManifestCodec::encode(other));
+        QTRY_COMPARE(m_store->tabIDs(), QList<QUuid>({ m_first, m_second, added }));
+        QTRY_VERIFY(!QFile::exists(copy));
+        QCOMPARE(manifestIDs(), m_store->tabIDs());
+    }
+
+    // Nothing to change, nothing written: a sync tool would ship every rewrite.
+    void manifestIsWrittenOnlyWhenItChanges()
+    {
+        const QString path = DataDirectory::manifestPath(root());
+        const DiskFingerprint before = DiskFingerprint::stamp(path);
+        m_store->select(m_first);
+        m_store->flush();
+        QVERIFY(DiskFingerprint::stamp(path).sameStamp(before));
+        m_store->moveTab(m_second, 0);
+        QVERIFY(!DiskFingerprint::stamp(path).sameStamp(before));
+    }
+
 private:
     QString root() const { return m_dir->path(); }
+
+    // As a sync tool brings a manifest written elsewhere: a temporary renamed over it.
+    void replaceManifest(const QList<QUuid> &ids)
+    {
+        Manifest manifest;
+        for (const QUuid &id : ids) {
+            manifest.tabs.append({ id, 0, {}, {} });
+        }
+        manifest.active = ids.first();
+        const QString temporary = m_dir->filePath(".syncthing.manifest.json.tmp");
+        writeBytes(temporary, ManifestCodec::encode(manifest));
+        QCOMPARE(
+            std::rename(qPrintable(temporary), qPrintable(DataDirectory::manifestPath(root()))), 0);
+    }
+
+    QList<QUuid> manifestIDs() const
+    {
+        QList<QUuid> ids;
+        const std::optional<Manifest> manifest
+            = ManifestCodec::decodeCurrent(readBytes(DataDirectory::manifestPath(root())));
+        for (const TabRecord &tab : manifest ? manifest->tabs : QList<TabRecord>()) {
+            ids.append(tab.id);
+        }
+        return ids;
+    }
+
     QString note(const QUuid &id) const { return DataDirectory::notePath(root(), id); }
 
     void writeOutside(const QString &how)

@@ -75,8 +75,8 @@ private Q_SLOTS:
         store.setActiveText(QStringLiteral("typed while the socket was flooded"));
         {
             DescriptorLimit exhausted;
+            // The note alone: the manifest on disk already lists the tab as it stands.
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not save .*"));
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not save .*manifest"));
             store.flush();
         }
         QVERIFY2(
