@@ -317,6 +317,10 @@
 <context>
     <name>SaveFailureBar</name>
     <message>
+        <source>Changed on another computer — both versions kept</source>
+        <translation>Auf einem anderen Computer geändert — beide Fassungen behalten</translation>
+    </message>
+    <message>
         <source>Unsaved notes were kept in %1</source>
         <translation>Nicht gespeicherte Notizen wurden in %1 aufbewahrt</translation>
     </message>

@@ -317,6 +317,10 @@
 <context>
     <name>SaveFailureBar</name>
     <message>
+        <source>Changed on another computer — both versions kept</source>
+        <translation>Ändrad på en annan dator — båda versionerna sparade</translation>
+    </message>
+    <message>
         <source>Unsaved notes were kept in %1</source>
         <translation>Osparade anteckningar sparades i %1</translation>
     </message>

@@ -22,7 +22,7 @@ const QColor warningTint(255, 176, 0, 56);
 } // namespace
 
 std::optional<SaveStatusNotice> saveStatusNotice(
-    const QString &saveFailure, const QString &rescuedFile)
+    const QString &saveFailure, const QString &rescuedFile, bool bothVersionsKept)
 {
     if (!saveFailure.isEmpty()) {
         return SaveStatusNotice { saveFailureMessage(saveFailure), false };
@@ -31,6 +31,11 @@ std::optional<SaveStatusNotice> saveStatusNotice(
         return SaveStatusNotice { QCoreApplication::translate(
                                       "SaveFailureBar", "Unsaved notes were kept in %1")
                                       .arg(rescuedFile),
+            true };
+    }
+    if (bothVersionsKept) {
+        return SaveStatusNotice { QCoreApplication::translate("SaveFailureBar",
+                                      "Changed on another computer — both versions kept"),
             true };
     }
     return std::nullopt;
@@ -59,9 +64,16 @@ SaveFailureBar::SaveFailureBar(TabsStore &store, QWidget *parent)
     layout->addWidget(m_label, 1);
     layout->addWidget(m_dismiss);
 
-    connect(m_dismiss, &QToolButton::clicked, this, [this] { m_store.setRescuedFile({}); });
+    connect(m_dismiss, &QToolButton::clicked, this, [this] {
+        if (!m_store.rescuedFile().isEmpty()) {
+            m_store.setRescuedFile({});
+        } else {
+            m_store.dismissBothVersionsKept();
+        }
+    });
     connect(&store, &TabsStore::saveFailureChanged, this, &SaveFailureBar::refresh);
     connect(&store, &TabsStore::rescuedFileChanged, this, &SaveFailureBar::refresh);
+    connect(&store, &TabsStore::bothVersionsKeptChanged, this, &SaveFailureBar::refresh);
     refresh();
 }
 
@@ -69,8 +81,8 @@ QString SaveFailureBar::text() const { return m_text; }
 
 void SaveFailureBar::refresh()
 {
-    const std::optional<SaveStatusNotice> notice
-        = saveStatusNotice(m_store.saveFailure(), m_store.rescuedFile());
+    const std::optional<SaveStatusNotice> notice = saveStatusNotice(
+        m_store.saveFailure(), m_store.rescuedFile(), m_store.bothVersionsKept());
     m_text = notice ? notice->text : QString();
     m_dismiss->setVisible(notice && notice->dismissable);
     setToolTip(m_text);

@@ -10,18 +10,19 @@ class QToolButton;
 class TabsStore;
 
 // What the bar says: a save that fails now comes first ("Can't save notes: <reason>"); else a
-// rescue copy an earlier run left, which the user may dismiss; else nothing, and the bar hides.
+// rescue copy an earlier run left; else a note changed here and on another computer, kept both
+// ways; the last two the user may dismiss. Else nothing, and the bar hides.
 struct SaveStatusNotice {
     QString text;
     bool dismissable = false;
     friend bool operator==(const SaveStatusNotice &, const SaveStatusNotice &) = default;
 };
 [[nodiscard]] std::optional<SaveStatusNotice> saveStatusNotice(
-    const QString &saveFailure, const QString &rescuedFile);
+    const QString &saveFailure, const QString &rescuedFile, bool bothVersionsKept = false);
 
 // A slim band over the editor, in both presentations, while notes cannot be saved or a rescue
-// copy waits for the user. It follows the store's saveFailure and rescuedFile; dismissing the
-// rescue notice clears rescuedFile.
+// copy or a kept conflict waits for the user. It follows the store's saveFailure, rescuedFile and
+// bothVersionsKept; dismissing clears the one shown.
 class SaveFailureBar final : public QWidget {
     Q_OBJECT
 
