@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 WindowKeyMonitor::WindowKeyMonitor(NoteModels models, QObject *parent)
     : QObject(parent)
@@ -39,7 +40,9 @@ ContentView *WindowKeyMonitor::contentFor(QObject *receiver) const
 
 bool WindowKeyMonitor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress) {
+    // A key handed on to the editor must reach it: while the window is not active the editor
+    // cannot take the focus, and the copy would come back here for ever.
+    if (event->type() != QEvent::KeyPress || m_forwardingKey) {
         return false;
     }
     ContentView *content = contentFor(watched);
@@ -113,6 +116,7 @@ bool WindowKeyMonitor::handle(ContentView *content, const QKeyEvent *event)
         QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
             event->nativeVirtualKey(), event->nativeModifiers(), text, event->isAutoRepeat(),
             static_cast<quint16>(event->count()));
+        const QScopedValueRollback forwarding(m_forwardingKey, true);
         QCoreApplication::sendEvent(editor, &copy);
         return true;
     }

@@ -35,4 +35,5 @@ private:
 
     NoteModels m_models;
     QList<NotePanel<>> m_panels;
+    bool m_forwardingKey = false;
 };

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void otherWindowsAreLeftAlone();
     void globalShortcutTypedIntoThePanelToggles();
     void typingAfterAChipClickReachesTheEditor();
+    void typingIntoAnInactivePanelReachesTheEditorOnce();
     void clickingTheNoticeKeepsTheEditorFocused();
     void escapeClosesAPickerTheMouseOpened();
     void f6MovesThroughTheParts();
@@ -165,6 +166,19 @@ void TestWindowKeyMonitor::typingAfterAChipClickReachesTheEditor()
     press(Qt::Key_Return);
     QCOMPARE(m_store->activeText(), QStringLiteral("hi\n"));
     QCOMPARE(m_store->activeTabID(), tabs.at(0));
+}
+
+void TestWindowKeyMonitor::typingIntoAnInactivePanelReachesTheEditorOnce()
+{
+    // Without a window manager the panel can get keys while Qt thinks another window active.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!m_view->editor()->hasFocus());
+
+    QTest::keyClick(m_view.get(), Qt::Key_H);
+    QCOMPARE(m_store->activeText(), QStringLiteral("h"));
 }
 
 void TestWindowKeyMonitor::clickingTheNoticeKeepsTheEditorFocused()
