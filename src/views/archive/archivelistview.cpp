@@ -1,5 +1,6 @@
 #include "views/archive/archivelistview.h"
 
+#include "views/archive/archivelistaccessible.h"
 #include "views/archive/archiverowtext.h"
 #include "views/paint/labelcolors.h"
 #include "views/paint/symbols.h"
@@ -58,6 +59,25 @@ void fillRounded(QPainter &painter, const QRectF &rect, qreal radius, const QCol
 
 } // namespace
 
+QString ArchiveListView::dateLabel(qsizetype index) const
+{
+    return ArchiveRowText::dateLabel(m_notes.at(index).closed, m_now(), locale());
+}
+
+void ArchiveListView::reopenNote(qsizetype index)
+{
+    if (index >= 0 && index < m_notes.size()) {
+        Q_EMIT reopenRequested(m_notes.at(index));
+    }
+}
+
+void ArchiveListView::deleteNote(qsizetype index)
+{
+    if (index >= 0 && index < m_notes.size()) {
+        Q_EMIT deleteConfirmed(m_notes.at(index));
+    }
+}
+
 ArchiveListView::ArchiveListView(QWidget *parent)
     : QAbstractScrollArea(parent)
     , m_now([] { return QDateTime::currentDateTime(); })
@@ -71,6 +91,7 @@ ArchiveListView::ArchiveListView(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     verticalScrollBar()->setSingleStep(int(ArchiveListLayout::rowHeight));
     setFocusPolicy(Qt::StrongFocus);
+    ArchiveListAccessible::installFactory();
     setAccessibleName(tr("Recently closed notes"));
 }
 

@@ -36,6 +36,12 @@ public:
     // The geometry of a row in viewport coordinates, for tests and tooltips.
     [[nodiscard]] ArchiveListLayout::RowGeometry rowGeometry(qsizetype index) const;
     [[nodiscard]] ArchiveSlot::Shows slotShows(qsizetype index) const;
+    // What a row's date label reads.
+    [[nodiscard]] QString dateLabel(qsizetype index) const;
+    // The row's two actions, as its buttons do them (a delete asks no more: it was asked for by
+    // name, through assistive technology).
+    void reopenNote(qsizetype index);
+    void deleteNote(qsizetype index);
 
 Q_SIGNALS:
     void reopenRequested(const ArchivedNote &note);

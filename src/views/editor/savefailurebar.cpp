@@ -3,6 +3,7 @@
 #include "store/savefailures.h"
 #include "store/tabsstore.h"
 #include "views/paint/labelcolors.h"
+#include "views/paint/liveregion.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -48,7 +49,9 @@ SaveFailureBar::SaveFailureBar(TabsStore &store, QWidget *parent)
     , m_dismiss(new QToolButton(this))
 {
     setFixedHeight(barHeight);
-    setAccessibleName(tr("Save status"));
+    // An alert, named by what it says: a screen reader speaks it as it appears or changes.
+    showAsLiveRegion(this, QAccessible::AlertMessage);
+    setAccessibleDescription(tr("Save status"));
     QFont font = m_label->font();
     font.setPixelSize(fontPixels);
     m_label->setFont(font);
@@ -83,11 +86,17 @@ void SaveFailureBar::refresh()
 {
     const std::optional<SaveStatusNotice> notice = saveStatusNotice(
         m_store.saveFailure(), m_store.rescuedFile(), m_store.bothVersionsKept());
-    m_text = notice ? notice->text : QString();
+    const QString text = notice ? notice->text : QString();
+    const bool news = text != m_text;
+    m_text = text;
     m_dismiss->setVisible(notice && notice->dismissable);
     setToolTip(m_text);
+    setAccessibleName(m_text);
     elideText();
     setVisible(notice.has_value());
+    if (news && notice) {
+        announceAlert(this);
+    }
 }
 
 void SaveFailureBar::elideText()

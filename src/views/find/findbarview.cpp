@@ -4,6 +4,7 @@
 #include "views/find/findcounter.h"
 #include "views/paint/keyhint.h"
 #include "views/paint/labelcolors.h"
+#include "views/paint/liveregion.h"
 #include "views/paint/motion.h"
 #include "views/paint/symbolbutton.h"
 #include "views/paint/uifont.h"
@@ -67,6 +68,8 @@ FindBarView::FindBarView(NoteModels models, QWidget *parent)
     m_counter->setFont(uiFont(this, 12, QFont::Normal));
     m_counter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_counter->setTextFormat(Qt::PlainText);
+    // A screen reader reads the count out as it changes, without the focus leaving the field.
+    showAsLiveRegion(m_counter, QAccessible::StatusBar);
 
     auto *row = new QHBoxLayout(m_row);
     row->setContentsMargins(endSpace, 0, endSpace, 0);
@@ -138,8 +141,10 @@ void FindBarView::showCount()
 {
     const SearchModel &search = m_models.search;
     m_counter->setVisible(!search.query().isEmpty());
-    m_counter->setText(findCounterText(
-        search.matches().size(), search.currentIndex(), search.matchingTabIDs().size()));
+    const QString counter = findCounterText(
+        search.matches().size(), search.currentIndex(), search.matchingTabIDs().size());
+    m_counter->setText(counter);
+    m_counter->setAccessibleName(counter);
     const bool anyHits = !search.matches().isEmpty();
     m_previous->setEnabled(anyHits);
     m_next->setEnabled(anyHits);

@@ -6,6 +6,7 @@
 #include "views/paint/motion.h"
 #include "views/paperpicker/cardshadow.h"
 #include "views/paperpicker/outsidepresswatcher.h"
+#include "views/paperpicker/paperpickeraccessible.h"
 #include "views/paperpicker/paperpickerlayout.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ PaperPickerView::PaperPickerView(NoteModels models, QWidget *host)
     const QSize card = PaperPicker::cardSize().toSize();
     resize(card + QSize(2 * outlineRoom, 2 * outlineRoom));
     setAccessibleName(tr("Paper color"));
+    PaperPickerAccessible::installFactory();
     setFocusPolicy(Qt::NoFocus);
     m_fade->setEasingCurve(Motion::easeOut());
     connect(m_fade, &QVariantAnimation::valueChanged, this,
@@ -63,6 +65,16 @@ PaperPickerView::PaperPickerView(NoteModels models, QWidget *host)
     connect(&m_models.store, &TabsStore::activeTabIDChanged, this, qOverload<>(&QWidget::update));
     connect(&m_models.store, &TabsStore::paperIndicesChanged, this, qOverload<>(&QWidget::update));
     host->installEventFilter(this);
+}
+
+QRect PaperPickerView::swatchFrame(int position) const
+{
+    return PaperPicker::swatchFrame(position).translated(cardRect().topLeft()).toAlignedRect();
+}
+
+void PaperPickerView::pick(int position)
+{
+    m_models.store.setActivePaperIndex(PaperPicker::displayOrder()[std::size_t(position)]);
 }
 
 void PaperPickerView::toggleAt(const QRect &paperButtonFrame)
@@ -217,8 +229,7 @@ void PaperPickerView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        m_models.store.setActivePaperIndex(
-            PaperPicker::displayOrder()[std::size_t(m_keyboardSwatch)]);
+        pick(m_keyboardSwatch);
         return;
     case Qt::Key_Escape:
         setShown(false);
@@ -257,7 +268,7 @@ void PaperPickerView::mouseReleaseEvent(QMouseEvent *event)
 {
     const auto released = PaperPicker::swatchAt(event->position() - cardRect().topLeft());
     if (event->button() == Qt::LeftButton && released && released == m_pressedSwatch) {
-        m_models.store.setActivePaperIndex(PaperPicker::displayOrder()[std::size_t(*released)]);
+        pick(*released);
     }
     m_pressedSwatch.reset();
 }

@@ -40,6 +40,10 @@ public:
     // The position in the display order of the swatch that wears the ring, if any.
     [[nodiscard]] std::optional<int> selectedPosition() const;
     [[nodiscard]] qreal opacity() const { return m_opacity; }
+    // A swatch's circle in this widget's coordinates, by its position in the display order.
+    [[nodiscard]] QRect swatchFrame(int position) const;
+    // Sets the active tab's paper to the swatch at this position.
+    void pick(int position);
 
 Q_SIGNALS:
     void showsPaperPickerChanged(bool shows);

@@ -1,0 +1,78 @@
+#include "views/paperpicker/paperpickeraccessible.h"
+
+#include "views/paperpicker/paperpickerlayout.h"
+#include "views/paperpicker/paperpickerview.h"
+
+namespace {
+
+QAccessibleInterface *pickerFactory(const QString &className, QObject *object)
+{
+    // A class name, untranslated.
+    if (className == QLatin1String("PaperPickerView") && object && object->isWidgetType()) {
+        return new PaperPickerAccessible(static_cast<PaperPickerView *>(object));
+    }
+    return nullptr;
+}
+
+// The keys are the positions in the display order, which never changes.
+int positionOf(const QString &key) { return key.toInt(); }
+
+} // namespace
+
+PaperPickerAccessible::PaperPickerAccessible(PaperPickerView *picker)
+    : PaintedItemsAccessible(picker, QAccessible::Grouping, QAccessible::RadioButton)
+{
+}
+
+void PaperPickerAccessible::installFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(pickerFactory);
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
+
+PaperPickerView *PaperPickerAccessible::picker() const
+{
+    return static_cast<PaperPickerView *>(widget());
+}
+
+QStringList PaperPickerAccessible::itemKeys() const
+{
+    QStringList keys;
+    for (int position = 0; position < PaperPicker::entryCount; ++position) {
+        keys.append(QString::number(position));
+    }
+    return keys;
+}
+
+QString PaperPickerAccessible::itemName(const QString &key) const
+{
+    return PaperPicker::name(PaperPicker::displayOrder()[std::size_t(positionOf(key))]);
+}
+
+QAccessible::State PaperPickerAccessible::itemState(const QString &key) const
+{
+    QAccessible::State state;
+    state.checkable = true;
+    state.checked = picker()->selectedPosition() == positionOf(key);
+    state.focusable = true;
+    state.invisible = !picker()->isShown();
+    return state;
+}
+
+QRect PaperPickerAccessible::itemFrame(const QString &key) const
+{
+    return picker()->swatchFrame(positionOf(key));
+}
+
+QStringList PaperPickerAccessible::itemActions(const QString &) const
+{
+    return { QAccessibleActionInterface::pressAction() };
+}
+
+void PaperPickerAccessible::doItemAction(const QString &key, const QString &)
+{
+    picker()->pick(positionOf(key));
+}
