@@ -82,6 +82,8 @@ ArchiveListView::ArchiveListView(QWidget *parent)
     : QAbstractScrollArea(parent)
     , m_now([] { return QDateTime::currentDateTime(); })
 {
+    // Before anything asks for this widget's interface, which Qt keeps once made.
+    ArchiveListAccessible::installFactory();
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The note window's slim scroller, shown while the list is longer than the panel.
@@ -91,7 +93,6 @@ ArchiveListView::ArchiveListView(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     verticalScrollBar()->setSingleStep(int(ArchiveListLayout::rowHeight));
     setFocusPolicy(Qt::StrongFocus);
-    ArchiveListAccessible::installFactory();
     setAccessibleName(tr("Recently closed notes"));
 }
 

@@ -50,11 +50,12 @@ PaperPickerView::PaperPickerView(NoteModels models, QWidget *host)
     , m_outsidePresses(new OutsidePressWatcher(host, this))
     , m_fade(new QVariantAnimation(this))
 {
+    // Before anything asks for this widget's interface, which Qt keeps once made.
+    PaperPickerAccessible::installFactory();
     hide();
     const QSize card = PaperPicker::cardSize().toSize();
     resize(card + QSize(2 * outlineRoom, 2 * outlineRoom));
     setAccessibleName(tr("Paper color"));
-    PaperPickerAccessible::installFactory();
     setFocusPolicy(Qt::NoFocus);
     m_fade->setEasingCurve(Motion::easeOut());
     connect(m_fade, &QVariantAnimation::valueChanged, this,
