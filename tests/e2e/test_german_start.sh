@@ -29,7 +29,7 @@ xdotool key ctrl+f
 e2e_wait_for_redraw 3 "$before"
 a11y_wait_for "text" "Alle Tabs durchsuchen"
 xdotool type --delay 20 "zzz"
-e2e_wait_until 3 a11y_has "label" "Keine Treffer"
+e2e_wait_until 3 a11y_has "status bar" "Keine Treffer"
 e2e_screenshot german-find-bar
 xdotool key Escape
 
