@@ -26,6 +26,24 @@ EditableText::EditableText(QString text)
 {
 }
 
+EditableText::EditableText(const EditableText &other)
+    : m_buffer(other.m_buffer)
+    , m_gapStart(other.m_gapStart)
+    , m_gapLength(other.m_gapLength)
+{
+    other.m_unreadStart = other.m_unreadEnd = 0;
+}
+
+EditableText &EditableText::operator=(const EditableText &other)
+{
+    m_buffer = other.m_buffer;
+    m_gapStart = other.m_gapStart;
+    m_gapLength = other.m_gapLength;
+    m_unreadStart = m_unreadEnd = 0;
+    other.m_unreadStart = other.m_unreadEnd = 0;
+    return *this;
+}
+
 QStringView EditableText::beforeGap() const { return QStringView(m_buffer).first(m_gapStart); }
 
 QStringView EditableText::afterGap() const
@@ -41,7 +59,35 @@ bool EditableText::isBlank() const
 const QString &EditableText::toString() const
 {
     closeGap();
+    // The caller may keep a copy of the buffer now.
+    m_unreadStart = m_unreadEnd = 0;
     return m_buffer;
+}
+
+TextSnapshot EditableText::snapshot() const
+{
+    const bool onlyOwner = m_buffer.isDetached();
+    TextSnapshot snapshot(m_buffer, m_gapStart, m_gapStart + m_gapLength);
+    if (onlyOwner) {
+        m_unreadStart = snapshot.headEnd();
+        m_unreadEnd = snapshot.tailStart();
+    } else {
+        m_unreadStart = std::max(m_unreadStart, snapshot.headEnd());
+        m_unreadEnd = std::max(m_unreadStart, std::min(m_unreadEnd, snapshot.tailStart()));
+    }
+    return snapshot;
+}
+
+bool EditableText::mayWriteInPlace(qsizetype from, qsizetype to) const
+{
+    return m_buffer.isDetached() || from == to || (from >= m_unreadStart && to <= m_unreadEnd);
+}
+
+QChar *EditableText::unitsInPlace() const
+{
+    // Shared only with snapshots, which do not read the units changed (mayWriteInPlace): a
+    // detach here would copy the whole note for nothing.
+    return m_buffer.isDetached() ? m_buffer.data() : const_cast<QChar *>(m_buffer.constData());
 }
 
 bool EditableText::replace(qsizetype position, qsizetype length, const QString &replacement)
@@ -57,10 +103,10 @@ bool EditableText::replace(qsizetype position, qsizetype length, const QString &
         return false;
     }
     const qsizetype growth = inserted.size() - length;
-    if (growth > m_gapLength) {
-        widenGap(growth);
+    if (growth > m_gapLength || !mayWriteInPlace(m_gapStart, m_gapStart + inserted.size())) {
+        widenGap(std::max(growth, qsizetype(0)));
     }
-    moveUnits(m_buffer.data() + m_gapStart, inserted.constData(), inserted.size());
+    moveUnits(unitsInPlace() + m_gapStart, inserted.constData(), inserted.size());
     m_gapStart += inserted.size();
     m_gapLength -= growth;
     return true;
@@ -73,7 +119,13 @@ void EditableText::moveGapTo(qsizetype position)
         m_gapStart = position;
         return;
     }
-    QChar *units = m_buffer.data();
+    // The units that move land where a snapshot reads: the text goes to a fresh buffer first.
+    const bool backwards = position < m_gapStart;
+    if (!mayWriteInPlace(backwards ? position + m_gapLength : m_gapStart,
+            backwards ? m_gapStart + m_gapLength : position)) {
+        widenGap(0);
+    }
+    QChar *units = unitsInPlace();
     if (position < m_gapStart) {
         moveUnits(units + position + m_gapLength, units + position, m_gapStart - position);
     } else {
@@ -97,6 +149,16 @@ void EditableText::widenGap(qsizetype needed)
 void EditableText::closeGap() const
 {
     if (m_gapLength == 0) {
+        return;
+    }
+    if (!m_buffer.isDetached()) {
+        // A snapshot reads the units after the gap: join the parts in a fresh string instead.
+        QString joined;
+        joined.reserve(size());
+        joined.append(beforeGap()).append(afterGap());
+        m_buffer = std::move(joined);
+        m_gapStart = m_buffer.size();
+        m_gapLength = 0;
         return;
     }
     const qsizetype length = size();

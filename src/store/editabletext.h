@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/textsnapshot.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -10,17 +12,28 @@
 // Reading the whole text closes the gap (one move of the units after it) and hands out the plain
 // string, shared; the next edit opens a fresh gap. So a burst of typing pays one copy of the note,
 // however many keystrokes it holds.
+//
+// A snapshot shares the buffer with the gap left open: while one lives, typing into the gap it
+// was taken with goes on in place, and only an edit that would change a unit the snapshot reads
+// (outside that gap) first moves the text to a fresh buffer.
 class EditableText {
 public:
     EditableText() = default;
     // Implicit: a note's text is a string wherever one is at hand.
     EditableText(QString text);
+    // A copy shares the buffer: from then on neither changes it in place for a snapshot's sake.
+    EditableText(const EditableText &other);
+    EditableText &operator=(const EditableText &other);
+    EditableText(EditableText &&) = default;
+    EditableText &operator=(EditableText &&) = default;
 
     [[nodiscard]] qsizetype size() const { return m_buffer.size() - m_gapLength; }
     // True when nothing but whitespace and newlines remains (NoteText::isBlank), without closing
     // the gap: the strip asks on every keystroke.
     [[nodiscard]] bool isBlank() const;
     [[nodiscard]] const QString &toString() const;
+    // The text as it stands now, for a reader on another thread; no copy.
+    [[nodiscard]] TextSnapshot snapshot() const;
 
     // Replaces length units at position; a range outside the text changes nothing. True when the
     // text changed.
@@ -34,10 +47,19 @@ private:
     void widenGap(qsizetype needed);
     // Joins the two parts in place: the buffer is the plain text again.
     void closeGap() const;
+    // Whether units [from, to) of the buffer may change in place: nothing but snapshots shares it
+    // while the gap is open, and they read none of those units.
+    [[nodiscard]] bool mayWriteInPlace(qsizetype from, qsizetype to) const;
+    // The buffer's units for a change mayWriteInPlace allowed.
+    QChar *unitsInPlace() const;
 
-    // beforeGap, then m_gapLength units of no meaning, then afterGap. Not shared while a gap is
-    // open, so edits never copy it.
+    // beforeGap, then m_gapLength units of no meaning, then afterGap. While a gap is open, shared
+    // with snapshots only, so edits never copy it.
     mutable QString m_buffer;
     mutable qsizetype m_gapStart = 0;
     mutable qsizetype m_gapLength = 0;
+    // The units no living snapshot reads: inside the gap of every snapshot taken of this buffer.
+    // Empty once anything but a snapshot may share the buffer (a read-out string, a copy).
+    mutable qsizetype m_unreadStart = 0;
+    mutable qsizetype m_unreadEnd = 0;
 };

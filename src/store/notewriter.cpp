@@ -34,11 +34,13 @@ NoteWriter::NoteWriter(const QString &root, const NoteSource &source, QObject *p
     m_autosave.setSingleShot(true);
     m_autosave.setInterval(autosaveDelayMs);
     m_autosave.setTimerType(Qt::PreciseTimer);
-    connect(&m_autosave, &QTimer::timeout, this, &NoteWriter::flush);
+    connect(&m_autosave, &QTimer::timeout, this, &NoteWriter::startSave);
     m_retry.setSingleShot(true);
     m_retry.setInterval(saveRetryIntervalMs);
-    connect(&m_retry, &QTimer::timeout, this, &NoteWriter::flush);
+    connect(&m_retry, &QTimer::timeout, this, &NoteWriter::startSave);
 }
+
+NoteWriter::~NoteWriter() { waitForSave(); }
 
 StoreContents NoteWriter::load()
 {
@@ -91,6 +93,8 @@ void NoteWriter::watch(OutsideChanges &listener)
 
 void NoteWriter::rescan(const QSet<QString> &paths, bool everything)
 {
+    // A save in progress may be what changed the files: its outcome says what they hold now.
+    waitForSave();
     std::set<QUuid> changed;
     if (everything) {
         for (const TabRecord &tab : m_source.manifest().tabs) {
@@ -134,12 +138,14 @@ void NoteWriter::rescan(const QSet<QString> &paths, bool everything)
 void NoteWriter::noteChanged(const QUuid &id)
 {
     m_dirtyNoteIDs.insert(id);
+    ++m_changes[id];
     m_autosave.start();
     updateRetry();
 }
 
 void NoteWriter::writeManifest()
 {
+    waitForSave();
     (void)mergeOutsideManifest();
     const QString path = DataDirectory::manifestPath(m_root);
     const Manifest manifest = m_source.manifest();
@@ -170,6 +176,7 @@ void NoteWriter::writeManifest()
 
 void NoteWriter::flush()
 {
+    waitForSave();
     m_autosave.stop();
     // A note that could not be written stays dirty, so a transient failure is retried.
     bool wroteNotes = false;
@@ -198,6 +205,7 @@ void NoteWriter::flushPending()
 
 bool NoteWriter::archiveCopy(const QUuid &id, const QString &text)
 {
+    waitForSave();
     const bool written = writeToArchive(id, text, ArchiveName::Fresh);
     updateRetry();
     return written;
@@ -205,6 +213,7 @@ bool NoteWriter::archiveCopy(const QUuid &id, const QString &text)
 
 bool NoteWriter::archiveNote(const QUuid &id)
 {
+    waitForSave();
     if (!archiveOutsideVersion(id)) {
         updateRetry();
         return false;
@@ -216,6 +225,7 @@ bool NoteWriter::archiveNote(const QUuid &id)
     if (archived) {
         m_seen.erase(id);
         m_dirtyNoteIDs.erase(id);
+        m_changes.erase(id);
         m_unreadableNotes.erase(id);
         m_failures.clear(DataDirectory::notePath(m_root, id));
         m_failures.clear(DataDirectory::archivePath(m_root, id));
@@ -231,6 +241,7 @@ QList<ArchivedNote> NoteWriter::archivedNotes() const
 
 void NoteWriter::deleteFromArchive(const ArchivedNote &note)
 {
+    waitForSave();
     NoteArchive::deleteFromArchive(DataDirectory::archiveFolder(m_root), note);
 }
 
@@ -238,6 +249,97 @@ bool NoteWriter::isOnDisk(const QUuid &id, bool hasContent) const
 {
     const bool manifestSaved = !m_failures.contains(DataDirectory::manifestPath(m_root));
     return !m_dirtyNoteIDs.contains(id) && (manifestSaved || !hasContent);
+}
+
+void NoteWriter::startSave()
+{
+    m_autosave.stop();
+    if (m_save.valid()) {
+        m_saveAgain = true;
+        return;
+    }
+    SaveJob job;
+    for (auto it = m_dirtyNoteIDs.begin(); it != m_dirtyNoteIDs.end();) {
+        if (!m_source.noteText(*it)) {
+            // Closed since: nothing to write.
+            it = m_dirtyNoteIDs.erase(it);
+            continue;
+        }
+        // Taking in an outside version may reload the note: the snapshot is taken after it.
+        if (takeInOutsideVersion(*it) && setAsideUnreadableNote(*it)) {
+            if (std::optional<TextSnapshot> text = m_source.noteSnapshot(*it)) {
+                job.notes.append({ *it, DataDirectory::notePath(m_root, *it), std::move(*text),
+                    m_changes[*it] });
+            }
+        }
+        ++it;
+    }
+    job.notesFolder = DataDirectory::notesFolder(m_root);
+    const quint64 number = ++m_saveNumber;
+    m_save = std::async(std::launch::async, [this, job = std::move(job), number] {
+        SaveOutcome outcome = runSave(job);
+        QMetaObject::invokeMethod(
+            this, [this, number] { finishSave(number); }, Qt::QueuedConnection);
+        return outcome;
+    });
+}
+
+NoteWriter::SaveOutcome NoteWriter::runSave(const SaveJob &job)
+{
+    SaveOutcome outcome;
+    bool wroteNotes = false;
+    for (const SaveJob::Note &note : job.notes) {
+        SaveOutcome::Note result { note.id, note.path, note.changes, {}, {} };
+        result.failure = AtomicFile::write(
+            note.path, note.text.toUtf8(), AtomicFile::FolderSync::Deferred, &result.written);
+        wroteNotes = wroteNotes || !result.failure;
+        outcome.notes.append(std::move(result));
+    }
+    // One folder sync makes all of this save's renames durable.
+    if (wroteNotes) {
+        AtomicFile::syncFolder(job.notesFolder);
+    }
+    return outcome;
+}
+
+void NoteWriter::finishSave(quint64 number)
+{
+    if (number != m_saveNumber || !m_save.valid()) {
+        return; // taken in already, by something that had to wait for it
+    }
+    takeIn(m_save.get());
+    // Small, and merged with what others wrote, on this thread (it waits for nothing now).
+    writeManifest();
+    Q_EMIT flushed();
+    if (m_saveAgain) {
+        m_saveAgain = false;
+        startSave();
+    }
+}
+
+void NoteWriter::waitForSave()
+{
+    if (m_save.valid()) {
+        takeIn(m_save.get());
+    }
+}
+
+void NoteWriter::takeIn(const SaveOutcome &outcome)
+{
+    for (const SaveOutcome::Note &note : outcome.notes) {
+        if (!recordWrite(note.path, note.path, note.failure)) {
+            continue;
+        }
+        m_seen.insert_or_assign(note.id, note.written);
+        // The text of a tab that could not be closed is on disk now, in its note file.
+        m_failures.clear(DataDirectory::archivePath(m_root, note.id));
+        // A note that changed while it was written is still dirty.
+        const auto changes = m_changes.find(note.id);
+        if (changes != m_changes.end() && changes->second == note.changes) {
+            m_dirtyNoteIDs.erase(note.id);
+        }
+    }
+    updateRetry();
 }
 
 void NoteWriter::updateRetry()
@@ -622,8 +724,13 @@ bool NoteWriter::writeToArchive(const QUuid &id, const QString &text, ArchiveNam
 bool NoteWriter::writeFile(const QString &path, const QByteArray &bytes,
     AtomicFile::FolderSync folderSync, const QString &failureKey, DiskFingerprint *written)
 {
-    const QString key = failureKey.isEmpty() ? path : failureKey;
-    const std::optional<QString> failure = AtomicFile::write(path, bytes, folderSync, written);
+    return recordWrite(path, failureKey.isEmpty() ? path : failureKey,
+        AtomicFile::write(path, bytes, folderSync, written));
+}
+
+bool NoteWriter::recordWrite(
+    const QString &path, const QString &key, const std::optional<QString> &failure)
+{
     if (!failure) {
         m_failures.clear(key);
         return true;

@@ -6,6 +6,7 @@
 #include "store/manifest.h"
 #include "store/savefailures.h"
 #include "store/storecontents.h"
+#include "store/textsnapshot.h"
 
 #include <QList>
 #include <QMap>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -26,6 +28,12 @@ class NoteSource {
 public:
     // The text of the open tab id; nothing when no tab has that identifier (any more).
     [[nodiscard]] virtual std::optional<QString> noteText(const QUuid &id) const = 0;
+    // The same text for the writer thread to read while editing goes on.
+    [[nodiscard]] virtual std::optional<TextSnapshot> noteSnapshot(const QUuid &id) const
+    {
+        const std::optional<QString> text = noteText(id);
+        return text ? std::optional(TextSnapshot(*text, text->size(), text->size())) : std::nullopt;
+    }
     // The open tabs as the manifest lists them now.
     [[nodiscard]] virtual Manifest manifest() const = 0;
 
@@ -68,6 +76,13 @@ protected:
 
 class FolderWatcher;
 
+// The autosave and the retry write the notes on a thread of their own, from snapshots of the dirty
+// notes taken when they start (after the note files were compared with what was last seen of
+// them), so a keystroke never waits for a long note to be encoded and synced; their outcome is
+// taken in on the main thread, which then writes the manifest and emits flushed. One such save runs at a time,
+// and everything else that reads or writes the folder (flush(), the manifest, the archive, a
+// rescan) first waits for it, so the files change in the order the model asked, by one writer at
+// a time, and a save's own write is never taken for someone else's.
 class NoteWriter final : public QObject {
     Q_OBJECT
 
@@ -77,6 +92,8 @@ public:
 
     // The source must outlive the writer.
     NoteWriter(const QString &root, const NoteSource &source, QObject *parent = nullptr);
+    // Waits for a save in progress.
+    ~NoteWriter() override;
 
     const QString &rootDirectory() const { return m_root; }
 
@@ -96,10 +113,14 @@ public:
     // Writes the manifest now, once it is merged with one written elsewhere since it was last
     // read here (ManifestMerge); not at all when the file holds these very bytes already.
     void writeManifest();
-    // Writes every dirty note and the manifest now and cancels a pending autosave; emits flushed.
+    // Waits for a save in progress, writes every dirty note and the manifest now and cancels a
+    // pending autosave; emits flushed.
     void flush();
-    // Whether an autosave is waiting for its delay to pass.
-    [[nodiscard]] bool hasPendingAutosave() const { return m_autosave.isActive(); }
+    // Whether an autosave is waiting for its delay to pass or still writing.
+    [[nodiscard]] bool hasPendingAutosave() const
+    {
+        return m_autosave.isActive() || m_save.valid();
+    }
     // Writes what a pending autosave would have written, if one is pending.
     void flushPending();
 
@@ -128,6 +149,34 @@ Q_SIGNALS:
     void flushed();
 
 private:
+    struct SaveJob {
+        struct Note {
+            QUuid id;
+            QString path;
+            TextSnapshot text;
+            quint64 changes = 0;
+        };
+        QList<Note> notes;
+        QString notesFolder;
+    };
+    struct SaveOutcome {
+        struct Note {
+            QUuid id;
+            QString path;
+            quint64 changes = 0;
+            std::optional<QString> failure;
+            DiskFingerprint written;
+        };
+        QList<Note> notes;
+    };
+    // The autosave and the retry: the dirty notes and the manifest, written on the writer thread.
+    void startSave();
+    // Takes in the outcome of the save of that number, unless it was taken in already.
+    void finishSave(quint64 number);
+    // Blocks until a save in progress is done and takes in its outcome.
+    void waitForSave();
+    void takeIn(const SaveOutcome &outcome);
+    static SaveOutcome runSave(const SaveJob &job);
     // Runs the retry while there is something a flush would write again: a note or the manifest.
     void updateRetry();
     [[nodiscard]] bool flushNote(const QUuid &id, AtomicFile::FolderSync folderSync);
@@ -168,6 +217,8 @@ private:
     [[nodiscard]] bool writeFile(const QString &path, const QByteArray &bytes,
         AtomicFile::FolderSync folderSync = AtomicFile::FolderSync::Now,
         const QString &failureKey = {}, DiskFingerprint *written = nullptr);
+    // Keeps the outcome of one write; true when it succeeded.
+    bool recordWrite(const QString &path, const QString &key, const std::optional<QString> &failure);
 
     const QString m_root;
     const NoteSource &m_source;
@@ -189,7 +240,13 @@ private:
     QStringList m_adoptedNoteCopies;
     FolderWatcher *m_watcher = nullptr;
     OutsideChanges *m_listener = nullptr;
+    // Counts each note's changes, so a save tells whether the note changed again while it wrote.
+    std::map<QUuid, quint64> m_changes;
     QTimer m_autosave;
     QTimer m_retry;
     SaveFailures m_failures;
+    std::future<SaveOutcome> m_save;
+    quint64 m_saveNumber = 0;
+    // An autosave came due while one was writing: it starts as soon as that one is done.
+    bool m_saveAgain = false;
 };

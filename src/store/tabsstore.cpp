@@ -299,6 +299,12 @@ std::optional<QString> TabsStore::noteText(const QUuid &id) const
     return found == m_state.texts.constEnd() ? std::nullopt : std::optional(found->toString());
 }
 
+std::optional<TextSnapshot> TabsStore::noteSnapshot(const QUuid &id) const
+{
+    const auto found = m_state.texts.constFind(id);
+    return found == m_state.texts.constEnd() ? std::nullopt : std::optional(found->snapshot());
+}
+
 Manifest TabsStore::manifest() const { return m_state.manifest(); }
 
 void TabsStore::noteChangedOutside(const QUuid &id, const QString &text)

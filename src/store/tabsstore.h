@@ -157,6 +157,7 @@ private:
     void announce(Changes changes, const std::optional<QUuid> &textOf = std::nullopt);
 
     std::optional<QString> noteText(const QUuid &id) const override;
+    std::optional<TextSnapshot> noteSnapshot(const QUuid &id) const override;
     Manifest manifest() const override;
     void noteChangedOutside(const QUuid &id, const QString &text) override;
     void noteKeptBeside(const QUuid &id, const QUuid &copy, const QString &text) override;

@@ -10,6 +10,9 @@ private Q_SLOTS:
     void editsMatchAPlainString_data();
     void editsMatchAPlainString();
     void followsAPlainStringThroughRandomEdits();
+    void snapshotsKeepTheirTextThroughRandomEdits();
+    void snapshotsEncodeAsTheirText_data();
+    void snapshotsEncodeAsTheirText();
     void rangesOutsideTheTextChangeNothing_data();
     void rangesOutsideTheTextChangeNothing();
     void readOutTextsStayAsTheyWere();
@@ -89,6 +92,74 @@ void TestEditableText::followsAPlainStringThroughRandomEdits()
         }
     }
     QCOMPARE(text.toString(), expected);
+}
+
+void TestEditableText::snapshotsKeepTheirTextThroughRandomEdits()
+{
+    // A snapshot is read by the writer thread while typing goes on: no edit, read or later
+    // snapshot may change the units it reads, whichever path the edit takes.
+    QRandomGenerator random(20270102);
+    // Longer than the units a snapshot copies on each side of the gap, so it shares the rest.
+    QString expected = QStringLiteral("the note as the save found it, and more of it\n")
+                           .repeated(TextSnapshot::margin / 8);
+    EditableText text(expected);
+    struct Held {
+        TextSnapshot snapshot;
+        QString text;
+    };
+    QList<Held> held;
+    for (int step = 0; step < 5000; ++step) {
+        const int choice = int(random.bounded(20));
+        if (choice == 0) {
+            held.append({ text.snapshot(), expected });
+        } else if (choice == 1 && !held.isEmpty()) {
+            const Held oldest = held.takeFirst();
+            QCOMPARE(QString::fromUtf8(oldest.snapshot.toUtf8()), oldest.text);
+        } else if (choice == 2) {
+            QCOMPARE(text.toString(), expected);
+        } else {
+            // Mostly typing and deleting at one place, as a user does while a save runs.
+            const qsizetype near = random.bounded(4) == 0
+                ? qsizetype(random.bounded(int(expected.size()) + 1))
+                : std::min(expected.size(), qsizetype(step % 7 + expected.size() / 2));
+            const qsizetype length = random.bounded(3) == 0 && near < expected.size() ? 1 : 0;
+            const QString replacement(qsizetype(random.bounded(3)), QChar(u'a' + step % 26));
+            text.replace(near, length, replacement);
+            expected.replace(near, length, replacement);
+        }
+        for (const Held &each : std::as_const(held)) {
+            QCOMPARE(each.snapshot.size(), each.text.size());
+        }
+    }
+    for (const Held &each : std::as_const(held)) {
+        QCOMPARE(QString::fromUtf8(each.snapshot.toUtf8()), each.text);
+    }
+    QCOMPARE(text.toString(), expected);
+}
+
+void TestEditableText::snapshotsEncodeAsTheirText_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    const QString face = QStringLiteral("😀");
+    QTest::newRow("plain") << "before the gap " << "after it";
+    QTest::newRow("no text after the gap") << "all of it" << QString();
+    QTest::newRow("no text before the gap") << QString() << "all of it";
+    QTest::newRow("a surrogate pair split by the gap")
+        << QString(u'a' + face.first(1)) << QString(face.sliced(1) + u'b');
+    QTest::newRow("a lone high surrogate before the gap")
+        << QString(u'a' + face.first(1)) << "b";
+    QTest::newRow("a lone low surrogate after the gap") << "a" << QString(face.sliced(1) + u'b');
+}
+
+void TestEditableText::snapshotsEncodeAsTheirText()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const QString gap(5, u'#');
+    const TextSnapshot snapshot(before + gap + after, before.size(), before.size() + gap.size());
+    QCOMPARE(snapshot.size(), before.size() + after.size());
+    QCOMPARE(snapshot.toUtf8(), QString(before + after).toUtf8());
 }
 
 void TestEditableText::rangesOutsideTheTextChangeNothing_data()

@@ -20,9 +20,23 @@ public:
         const auto found = contents.texts.constFind(id);
         return found == contents.texts.constEnd() ? std::nullopt : std::optional(found->toString());
     }
+    // As the model hands them over: no copy, and the hook runs once a save has taken its texts.
+    std::optional<TextSnapshot> noteSnapshot(const QUuid &id) const override
+    {
+        const auto found = contents.texts.constFind(id);
+        if (found == contents.texts.constEnd()) {
+            return std::nullopt;
+        }
+        const TextSnapshot snapshot = found->snapshot();
+        if (afterSnapshot) {
+            afterSnapshot();
+        }
+        return snapshot;
+    }
     Manifest manifest() const override { return contents.manifest(); }
 
     StoreContents contents;
+    std::function<void()> afterSnapshot;
 };
 
 } // namespace
@@ -39,6 +53,8 @@ private Q_SLOTS:
     void closedNoteIsNeitherWrittenNorKeptDirty();
     void noteFilesAreReplacedWhole();
     void failedNoteWriteStaysDirtyAndIsReportedOnce();
+    void typingDuringASaveIsWrittenByTheNext();
+    void flushWaitsForARunningSave();
 
 private:
     QString root() const { return m_dir->path(); }
@@ -167,6 +183,47 @@ void TestNoteWriter::failedNoteWriteStaysDirtyAndIsReportedOnce()
     QCOMPARE(readBytes(path), big);
     QCOMPARE(m_writer->saveFailure(), QString());
     QVERIFY(m_writer->isOnDisk(firstTab(), true));
+}
+
+void TestNoteWriter::typingDuringASaveIsWrittenByTheNext()
+{
+    EditableText &text = m_notes.contents.texts[firstTab()];
+    text = QStringLiteral("saved first");
+    text.replace(5, 0, QStringLiteral(" ")); // a gap is open, as while typing
+    bool saving = false;
+    m_notes.afterSnapshot = [&saving] { saving = true; };
+    m_writer->noteChanged(firstTab());
+    QSignalSpy flushed(m_writer.get(), &NoteWriter::flushed);
+    QTRY_VERIFY(saving);
+    // The user types on while the save writes.
+    m_notes.afterSnapshot = nullptr;
+    text.replace(6, 0, QStringLiteral("and then "));
+    m_writer->noteChanged(firstTab());
+    // The save may be done already: its outcome is taken in on the main thread.
+    QTRY_COMPARE(flushed.count(), 1);
+    QCOMPARE(readBytes(noteFile(firstTab())), QByteArray("saved  first"));
+    QVERIFY(!m_writer->isOnDisk(firstTab(), true));
+    QVERIFY(m_writer->hasPendingAutosave());
+    QTRY_COMPARE_WITH_TIMEOUT(flushed.count(), 2, NoteWriter::autosaveDelayMs * 4);
+    QCOMPARE(readBytes(noteFile(firstTab())), QByteArray("saved and then  first"));
+    QVERIFY(m_writer->isOnDisk(firstTab(), true));
+}
+
+void TestNoteWriter::flushWaitsForARunningSave()
+{
+    setText(firstTab(), QString(2'000'000, u'x'));
+    bool saving = false;
+    m_notes.afterSnapshot = [&saving] { saving = true; };
+    m_writer->noteChanged(firstTab());
+    QTRY_VERIFY(saving);
+    m_notes.afterSnapshot = nullptr;
+    setText(firstTab(), QStringLiteral("the last words before quitting"));
+    m_writer->noteChanged(firstTab());
+    // As the quit path flushes: the save in progress first, then what changed since.
+    m_writer->flush();
+    QCOMPARE(readBytes(noteFile(firstTab())), QByteArray("the last words before quitting"));
+    QVERIFY(m_writer->isOnDisk(firstTab(), true));
+    QVERIFY(!m_writer->hasPendingAutosave());
 }
 
 QTEST_GUILESS_MAIN(TestNoteWriter)
