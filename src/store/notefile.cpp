@@ -5,6 +5,13 @@
 
 namespace NoteFile {
 
+namespace {
+
+    constexpr QByteArrayView byteOrderMark { "\xef\xbb\xbf" };
+    constexpr QLatin1StringView crlf { "\r\n" };
+
+} // namespace
+
 QString fileName(const QUuid &id) { return TabID::canonical(id) + suffix; }
 
 std::optional<QUuid> idFromFileName(const QString &fileName)
@@ -30,21 +37,40 @@ Contents read(const QString &path, QByteArray &scratch)
     case BoundedFile::Outcome::Read:
         break;
     case BoundedFile::Outcome::Missing:
-        return { Status::Missing, {}, {} };
+        return { Status::Missing, {}, {}, {} };
     case BoundedFile::Outcome::NotRegular:
-        return { Status::Special, {}, stamp };
+        return { Status::Special, {}, {}, stamp };
     case BoundedFile::Outcome::TooLarge:
     case BoundedFile::Outcome::Failed:
-        return { Status::Unreadable, {}, stamp };
+        return { Status::Unreadable, {}, {}, stamp };
     }
     const DiskFingerprint seen = DiskFingerprint::of(stamp, scratch);
+    Format format;
     // A leading byte-order mark, as some editors write, marks the encoding and is dropped.
+    format.byteOrderMark = scratch.startsWith(byteOrderMark);
     QString text = QString::fromUtf8(scratch);
     // Invalid bytes decode to U+FFFD, so only a text holding one needs the slower strict check.
     if (text.contains(QChar::ReplacementCharacter) && !scratch.isValidUtf8()) {
-        return { Status::Unreadable, {}, seen };
+        return { Status::Unreadable, {}, {}, seen };
     }
-    return { Status::Text, std::move(text), seen };
+    // Mixed line ends are left as they are: only a file whose every line ends in CR LF is one.
+    if (text.contains(crlf) && text.count(crlf) == text.count(u'\n')) {
+        format.crlf = true;
+        text.replace(crlf, QStringLiteral("\n"));
+    }
+    return { Status::Text, std::move(text), format, seen };
+}
+
+QByteArray encode(const QString &text, const Format &format)
+{
+    QByteArray bytes = text.toUtf8();
+    if (format.crlf) {
+        bytes.replace('\n', "\r\n");
+    }
+    if (format.byteOrderMark) {
+        bytes.prepend(byteOrderMark);
+    }
+    return bytes;
 }
 
 } // namespace NoteFile

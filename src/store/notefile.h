@@ -24,9 +24,19 @@ enum class Status {
     Special,
 };
 
+// How a file made on another system writes its text, kept when the note is written again: a
+// leading byte-order mark, and CR LF line ends (when every line ends so). In memory a note's
+// lines always end in a bare LF.
+struct Format {
+    bool byteOrderMark = false;
+    bool crlf = false;
+    friend bool operator==(const Format &, const Format &) = default;
+};
+
 struct Contents {
     Status status = Status::Missing;
     QString text;
+    Format format;
     // The file as it was just before it was read, with the bytes that were read.
     DiskFingerprint seen;
 };
@@ -36,6 +46,8 @@ struct Contents {
 [[nodiscard]] std::optional<QUuid> idFromFileName(const QString &fileName);
 // The file's text; nothing when it is missing, special, unreadable or not valid UTF-8.
 [[nodiscard]] std::optional<QString> readText(const QString &path);
+// The bytes of a note file holding text in format.
+[[nodiscard]] QByteArray encode(const QString &text, const Format &format = {});
 // What the file holds, read through scratch, which a caller reading many files reuses so that
 // the raw bytes cost no allocation per file.
 [[nodiscard]] Contents read(const QString &path, QByteArray &scratch);

@@ -39,7 +39,19 @@ namespace {
         return ManifestFile::Damaged;
     }
 
-    using Seen = std::map<QUuid, DiskFingerprint>;
+    // Where the loader notes what each note file held as it was read.
+    struct Seen {
+        std::map<QUuid, DiskFingerprint> &files;
+        std::map<QUuid, NoteFile::Format> &formats;
+
+        void record(const QUuid &id, const NoteFile::Contents &note)
+        {
+            files.insert_or_assign(id, note.seen);
+            if (note.format != NoteFile::Format {}) {
+                formats.insert_or_assign(id, note.format);
+            }
+        }
+    };
 
     void loadTexts(
         const QString &root, StoreContents &contents, std::set<QUuid> &unreadable, Seen &seen)
@@ -58,7 +70,7 @@ namespace {
                          "is left alone",
                     qUtf8Printable(path));
             }
-            seen.insert_or_assign(id, note.seen);
+            seen.record(id, note);
             contents.texts.insert(id, std::move(note.text));
         }
     }
@@ -148,7 +160,7 @@ namespace {
             NoteFile::Contents note = NoteFile::read(notes.filePath(name), scratch);
             if (note.status == NoteFile::Status::Text && !NoteText::isBlank(note.text)
                 && !isArchived(root, *id, note.text)) {
-                seen.insert_or_assign(*id, note.seen);
+                seen.record(*id, note);
                 contents.appendTab(*id, std::move(note.text));
                 ++adopted;
             }
@@ -206,6 +218,8 @@ namespace {
 
 Loaded load(const QString &root)
 {
+    Loaded loaded;
+    Seen seen { loaded.seen, loaded.formats };
     QByteArray bytes;
     const ManifestFile file = readManifestOfNotes(root, bytes);
     bool decoded = false;
@@ -213,26 +227,23 @@ Loaded load(const QString &root)
         if (const std::optional<Manifest> manifest = ManifestCodec::decodeCurrent(bytes)) {
             decoded = true;
             if (!manifest->tabs.isEmpty()) {
-                Loaded loaded;
-                loaded.contents = fromCurrent(root, *manifest, loaded.unreadableNotes, loaded.seen);
-                loaded.manifestOutdated = adoptNoteFiles(root, loaded.contents, loaded.seen) > 0;
+                loaded.contents = fromCurrent(root, *manifest, loaded.unreadableNotes, seen);
+                loaded.manifestOutdated = adoptNoteFiles(root, loaded.contents, seen) > 0;
                 return loaded;
             }
         } else if (const std::optional<LegacyManifest> legacy
             = ManifestCodec::decodeLegacy(bytes)) {
             decoded = true;
             if (!legacy->tabs.isEmpty()) {
-                Loaded loaded;
-                loaded.contents = fromLegacy(root, *legacy, loaded.unreadableNotes, loaded.seen);
-                adoptNoteFiles(root, loaded.contents, loaded.seen);
+                loaded.contents = fromLegacy(root, *legacy, loaded.unreadableNotes, seen);
+                adoptNoteFiles(root, loaded.contents, seen);
                 loaded.manifestOutdated = true;
                 return loaded;
             }
         }
     }
     const bool damaged = !decoded && file != ManifestFile::Missing;
-    Loaded loaded;
-    loaded.contents = freshStart(root, damaged, loaded.seen);
+    loaded.contents = freshStart(root, damaged, seen);
     loaded.manifestOutdated = true;
     return loaded;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/diskfingerprint.h"
+#include "store/notefile.h"
 #include "store/storecontents.h"
 
 #include <QUuid>
@@ -23,6 +24,8 @@ struct Loaded {
     std::set<QUuid> unreadableNotes;
     // What each tab's note file held as it was read (exists false for a tab without a file).
     std::map<QUuid, DiskFingerprint> seen;
+    // The tabs whose note file was made in another format than this program's own.
+    std::map<QUuid, NoteFile::Format> formats;
     // The manifest on disk is missing, damaged, in the older layout or without some of the tabs,
     // and must be written now.
     bool manifestOutdated = false;

@@ -61,6 +61,7 @@ StoreContents NoteWriter::load()
     m_unreadableNotes = std::move(loaded.unreadableNotes);
     m_seen = std::move(loaded.seen);
     m_manifestBase = loaded.contents.manifest().tabs;
+    m_formats = std::move(loaded.formats);
     if (loaded.manifestOutdated) {
         DiskFingerprint written;
         const QByteArray bytes = ManifestCodec::encode(loaded.contents.manifest());
@@ -224,6 +225,7 @@ bool NoteWriter::archiveNote(const QUuid &id)
     const bool archived = moveToArchive(id, written);
     if (archived) {
         m_seen.erase(id);
+        m_formats.erase(id);
         m_dirtyNoteIDs.erase(id);
         m_changes.erase(id);
         m_unreadableNotes.erase(id);
@@ -363,7 +365,9 @@ bool NoteWriter::flushNote(const QUuid &id, AtomicFile::FolderSync folderSync)
         return false;
     }
     // Taking in an outside version may have reloaded the note: what is written is read now.
-    const QByteArray bytes = m_source.noteText(id).value_or(*text).toUtf8();
+    const auto format = m_formats.find(id);
+    const QByteArray bytes = NoteFile::encode(m_source.noteText(id).value_or(*text),
+        format == m_formats.end() ? NoteFile::Format {} : format->second);
     DiskFingerprint written;
     if (!writeFile(DataDirectory::notePath(m_root, id), bytes, folderSync, {}, &written)) {
         return false;
@@ -372,6 +376,15 @@ bool NoteWriter::flushNote(const QUuid &id, AtomicFile::FolderSync folderSync)
     // The text of a tab that could not be closed is on disk now, in its note file.
     m_failures.clear(DataDirectory::archivePath(m_root, id));
     return true;
+}
+
+void NoteWriter::rememberFormat(const QUuid &id, const NoteFile::Format &format)
+{
+    if (format == NoteFile::Format {}) {
+        m_formats.erase(id);
+    } else {
+        m_formats.insert_or_assign(id, format);
+    }
 }
 
 bool NoteWriter::takeInOutsideVersion(const QUuid &id)
@@ -404,6 +417,7 @@ bool NoteWriter::takeInOutsideVersion(const QUuid &id)
     }
     const std::optional<QString> ours = m_source.noteText(id);
     m_unreadableNotes.erase(id);
+    rememberFormat(id, now.format);
     if (!m_dirtyNoteIDs.contains(id) || (ours && *ours == now.text)) {
         m_seen.insert_or_assign(id, now.seen);
         if (ours && *ours != now.text && m_listener) {
@@ -419,6 +433,7 @@ bool NoteWriter::takeInOutsideVersion(const QUuid &id)
         return false;
     }
     m_seen.insert_or_assign(copy, written);
+    rememberFormat(copy, now.format);
     m_seen.insert_or_assign(id, now.seen);
     if (m_listener) {
         m_listener->noteKeptBeside(id, copy, now.text);
@@ -489,12 +504,14 @@ bool NoteWriter::mergeOutsideManifest()
             m_manifestBase, tabs, theirs, closedElsewhere(m_manifestBase, theirs), m_dirtyNoteIDs);
         for (const QUuid &id : merged.closed) {
             m_seen.erase(id);
+            m_formats.erase(id);
             m_unreadableNotes.erase(id);
         }
         for (const QUuid &id : merged.added) {
             QByteArray scratch;
             NoteFile::Contents note = NoteFile::read(DataDirectory::notePath(m_root, id), scratch);
             m_seen.insert_or_assign(id, note.seen);
+            rememberFormat(id, note.format);
             if (note.status == NoteFile::Status::Unreadable) {
                 m_unreadableNotes.insert(id);
             }
@@ -530,6 +547,7 @@ bool NoteWriter::closeArchivedElsewhere()
             && !QFile::exists(DataDirectory::notePath(m_root, tab.id));
         if (closed) {
             m_seen.erase(tab.id);
+            m_formats.erase(tab.id);
         }
         return closed;
     });
@@ -618,6 +636,7 @@ bool NoteWriter::adoptNoteFiles(const QStringList &names)
         for (const TabRecord &tab : std::as_const(tabs)) {
             colors.insert(tab.id, tab.color);
         }
+        rememberFormat(id, note.format);
         const TabRecord record { id, nextFreeColorIndex(colors), {}, {} };
         tabs.insert(after == tabs.end() ? tabs.size() : (after - tabs.begin()) + 1, record);
         openIDs.insert(id);

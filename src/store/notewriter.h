@@ -4,6 +4,7 @@
 #include "store/atomicfile.h"
 #include "store/diskfingerprint.h"
 #include "store/manifest.h"
+#include "store/notefile.h"
 #include "store/savefailures.h"
 #include "store/storecontents.h"
 #include "store/textsnapshot.h"
@@ -202,6 +203,8 @@ private:
     // Open tabs without unsaved edits whose note went into the archive folder elsewhere while
     // the manifest here no longer lists them: closed here too. True when any was.
     bool closeArchivedElsewhere();
+    // The note's file was read in format: it is written so again.
+    void rememberFormat(const QUuid &id, const NoteFile::Format &format);
     // For a tab about to close whose file another wrote meanwhile: that text goes into the
     // archive too, beside the one in memory. False when it could not be kept.
     [[nodiscard]] bool archiveOutsideVersion(const QUuid &id);
@@ -238,6 +241,8 @@ private:
     // is written.
     QStringList m_mergedManifestCopies;
     QStringList m_adoptedNoteCopies;
+    // The open notes whose file was made in another format than ours (NoteFile::Format).
+    std::map<QUuid, NoteFile::Format> m_formats;
     FolderWatcher *m_watcher = nullptr;
     OutsideChanges *m_listener = nullptr;
     // Counts each note's changes, so a save tells whether the note changed again while it wrote.

@@ -1,0 +1,70 @@
+#include "store/notefile.h"
+#include "store/tabsstore.h"
+
+#include "storetestsupport.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace StoreTest;
+
+// A note file made on another system keeps its byte-order mark and its CR LF line ends when the
+// note is edited here; in memory its lines end in LF, as the editor's do.
+class TestNoteFile : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keepsTheFileFormatAcrossEdits_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QByteArray>("afterEdit");
+        QTest::newRow("LF") << QByteArray("a\nb") << "a\nb" << QByteArray("a\nb\nc");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << "a\nb\n" << QByteArray("a\r\nb\r\nc");
+        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf"
+                                                       "a\nb")
+                                         << "a\nb"
+                                         << QByteArray("\xef\xbb\xbf"
+                                                       "a\nb\nc");
+        QTest::newRow("byte-order mark and CR LF") << QByteArray("\xef\xbb\xbf"
+                                                                 "a\r\nb")
+                                                   << "a\nb"
+                                                   << QByteArray("\xef\xbb\xbf"
+                                                                 "a\r\nb\r\nc");
+        // Neither convention is the file's: its text is taken as it is.
+        QTest::newRow("mixed line ends") << QByteArray("a\r\nb\n") << "a\r\nb\n"
+                                         << QByteArray("a\r\nb\nc");
+    }
+
+    void keepsTheFileFormatAcrossEdits()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, loaded);
+        QFETCH(QByteArray, afterEdit);
+        QTemporaryDir dir;
+        const Manifest manifest = manifestWithColors({ 0 });
+        writeManifest(dir.path(), manifest);
+        const QUuid id = manifest.tabs.first().id;
+        const QString path = DataDirectory::notePath(dir.path(), id);
+        writeBytes(path, file);
+
+        TabsStore store(dir.path());
+        QCOMPARE(store.text(id), loaded);
+        store.setActiveText(loaded.endsWith('\n') ? loaded + "c" : loaded + "\nc");
+        store.flush();
+        QCOMPARE(readBytes(path), afterEdit);
+    }
+
+    void newNotesAreWrittenWithLineFeedsAndNoMark()
+    {
+        QTemporaryDir dir;
+        TabsStore store(dir.path());
+        store.setActiveText("one\ntwo");
+        store.flush();
+        QCOMPARE(readBytes(DataDirectory::notePath(dir.path(), store.activeTabID())),
+            QByteArray("one\ntwo"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNoteFile)
+#include "tst_notefile.moc"
