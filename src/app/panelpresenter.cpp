@@ -3,6 +3,7 @@
 #include "app/togglerules.h"
 #include "app/windows/detachedwindow.h"
 #include "app/windows/popoverwindow.h"
+#include "platform/activationtoken.h"
 #include "store/tabsstore.h"
 #include "views/contentview.h"
 
@@ -127,9 +128,12 @@ void PanelPresenter::raiseDetached(bool focusEditor)
     if (window->isOffscreen()) {
         window->centreOnScreen();
     }
+    const bool wasVisible = window->isVisible();
     window->show();
     window->raise();
-    window->activateWindow();
+    if (activateAfterShow(wasVisible)) {
+        window->activateWindow();
+    }
     if (focusEditor) {
         m_store->requestEditorFocus();
     }

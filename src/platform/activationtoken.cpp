@@ -9,3 +9,8 @@ void adoptActivationToken(const QString &token)
         qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
     }
 }
+
+bool activateAfterShow(bool wasVisible)
+{
+    return wasVisible || QGuiApplication::platformName() != u"wayland";
+}

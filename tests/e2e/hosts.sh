@@ -34,13 +34,17 @@ export XDG_DATA_DIRS="$E2E_ICONS_DATA_DIR:${XDG_DATA_DIRS:-/usr/local/share:/usr
 # Runs "$@" as the session's user.
 host_run() { "${HOST_AS[@]}" "$@"; }
 
+# Forked buses besides the session's (GNOME Shell's private system bus), for the cleanup.
+HOST_OTHER_BUS_PIDS=()
+
 e2e_extra_cleanup()
 {
-    # Services the bus started live on in the session the forking bus created.
-    [ -n "$HOST_BUS_PID" ] || return 0
-    local pid
-    for pid in $(ps -o pid= --sid "$HOST_BUS_PID" 2>/dev/null); do
-        [ "$pid" = "$HOST_BUS_PID" ] || kill -TERM "$pid" 2>/dev/null || true
+    # Services a bus started live on in the session the forking bus created.
+    local bus pid
+    for bus in $HOST_BUS_PID "${HOST_OTHER_BUS_PIDS[@]}"; do
+        for pid in $(ps -o pid= --sid "$bus" 2>/dev/null); do
+            [ "$pid" = "$bus" ] || kill -TERM "$pid" 2>/dev/null || true
+        done
     done
 }
 

@@ -2,7 +2,7 @@
 # GNOME Shell 43 with its AppIndicator extension, nested on the X server as a Wayland compositor:
 # the item registers and its icon reads on the black top bar; a click opens the menu, whose first
 # item "Show Notes" opens the notes in front, and typing is saved; "Settings…" opens the settings
-# window. A probe extension of ours
+# window in front, with the activation token the extension hands over. A probe extension of ours
 # (hosts/gnome) tells which windows the shell shows and which has the focus.
 HOST_KIND=gnome
 source "$(dirname "$0")/harness.sh"
@@ -23,6 +23,7 @@ host_start_bus
 E2E_SYSTEM_BUS_PID=$(dbus-daemon --session --fork --print-pid=1 \
     --address="unix:path=$XDG_RUNTIME_DIR/system-bus")
 E2E_PIDS+=("$E2E_SYSTEM_BUS_PID")
+HOST_OTHER_BUS_PIDS+=("$E2E_SYSTEM_BUS_PID")
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/system-bus"
 mkdir -p "$XDG_DATA_HOME/gnome-shell/extensions"
 cp -r "$E2E_HOSTS_DIR/gnome/$probe" "$XDG_DATA_HOME/gnome-shell/extensions/"
@@ -100,12 +101,10 @@ e2e_wait_for_file_content "$(active_note_file)" "Call the plumber" 3
 open_menu_item 1
 e2e_wait_until 5 window_shown "Tovanel Settings"
 host_screenshot settings >/dev/null
-# Known fault, not yet mended: the extension hands its activation token through
-# ProvideXdgActivationToken, which Qt's item does not offer, so the settings window opens behind
-# the notes with an "is ready" notification. Logged until it is mended, then to be asserted.
-if window_in_front "Tovanel Settings"; then
-    e2e_log "the settings window is in front"
-else
-    e2e_log "KNOWN FAULT: the settings window opened behind: $(shell_windows | tr '\n' ';')"
+expect_in_front "Tovanel Settings"
+# Known fault, not mended yet: now and then the shell still says the notes window "is ready"
+# after the settings window came up. Logged, to be asserted once mended.
+notifications=$(probe_call Notifications)
+if [[ "$notifications" == *Tovanel* ]]; then
+    e2e_log "KNOWN FAULT: the shell raised a notification: $notifications"
 fi
-e2e_log "notifications: $(probe_call Notifications)"

@@ -1,6 +1,7 @@
 #include "app/settings/settingswindow.h"
 
 #include "app/settings/settingsview.h"
+#include "platform/activationtoken.h"
 #include "platform/loginitem.h"
 
 #include <QCursor>
@@ -45,12 +46,15 @@ void SettingsWindow::present()
              .topLeft());
     // The window itself holds the focus when it opens, so no switch takes a Space unseen and the
     // first Tab goes to the first row.
-    if (!isVisible()) {
+    const bool wasVisible = isVisible();
+    if (!wasVisible) {
         setFocus();
     }
     show();
     raise();
-    activateWindow();
+    if (activateAfterShow(wasVisible)) {
+        activateWindow();
+    }
 }
 
 void SettingsWindow::keyPressEvent(QKeyEvent *event)

@@ -4,6 +4,7 @@
 #include "app/tray/trayhostbehaviour.h"
 #include "app/tray/symbolicicon.h"
 
+#include "platform/statusnotifiertokens.h"
 #include "platform/statusnotifierwatch.h"
 #include "platform/x11desktop.h"
 #include "store/savefailures.h"
@@ -126,6 +127,9 @@ void TrayIcon::createIcon()
     }
     recolour();
     m_icon->show();
+    if (m_onBus) {
+        acceptActivationTokens([this] { return m_icon->icon(); }, [this] { return toolTip(); });
+    }
     // Once the tray has placed the icon, the panel behind it is known.
     if (!m_onBus) {
         afterPlacing([this] { recolour(); });

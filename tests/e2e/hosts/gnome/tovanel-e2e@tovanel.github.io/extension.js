@@ -44,12 +44,14 @@ class Probe {
         }));
     }
 
-    // A JSON list of the titles of the notifications in the message tray.
+    // A JSON list of "title: body" of the notifications in the message tray.
     Notifications() {
-        const titles = [];
-        for (const source of Main.messageTray.getSources())
-            titles.push(...source.notifications.map(notification => notification.title));
-        return JSON.stringify(titles);
+        const texts = [];
+        for (const source of Main.messageTray.getSources()) {
+            texts.push(...source.notifications.map(
+                notification => `${notification.title}: ${notification.bannerBodyText}`));
+        }
+        return JSON.stringify(texts);
     }
 
     OverviewShown() {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+#include <functional>
+
+// Qt's StatusNotifierItem lacks ProvideXdgActivationToken, through which GNOME's AppIndicator
+// extension and Plasma hand the item an xdg-activation token before they activate it or pass on
+// a click in its menu: without one, a window that the click opens comes up behind the others with
+// an "is ready" notification. This puts an adaptor of the whole interface in place of Qt's on
+// the item's D-Bus object, once the tray icon is shown: it answers the properties from Qt's
+// adaptor and, for the icon's pixmaps and the tooltip, from the icon and tooltip given, passes
+// the methods on to Qt's adaptor, and adopts the token for the next window to be activated.
+// False where Qt's item is not found (an XEmbed tray, no session bus).
+bool acceptActivationTokens(std::function<QIcon()> icon, std::function<QString()> toolTip);
