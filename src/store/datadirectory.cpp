@@ -19,9 +19,10 @@ QString resolve()
 
 QString manifestPath(const QString &root) { return root + QStringLiteral("/manifest.json"); }
 
-QString damagedManifestPath(const QString &root)
+QString damagedManifestPath(const QString &root, int number)
 {
-    return root + QStringLiteral("/manifest.json.bak");
+    const QString first = root + QStringLiteral("/manifest.json.bak");
+    return number <= 1 ? first : first + u'.' + QString::number(number);
 }
 
 QString legacyLockPath(const QString &root) { return root + QStringLiteral("/.lock"); }

@@ -11,8 +11,9 @@ namespace DataDirectory {
 [[nodiscard]] QString resolve();
 
 [[nodiscard]] QString manifestPath(const QString &root);
-// Where a manifest that could not be read is kept before a fresh one replaces it.
-[[nodiscard]] QString damagedManifestPath(const QString &root);
+// Where a manifest that could not be read is kept before a fresh one replaces it: number 1 is
+// manifest.json.bak, later ones manifest.json.bak.2, .3 and so on.
+[[nodiscard]] QString damagedManifestPath(const QString &root, int number = 1);
 // Where earlier versions kept their lock, rewritten at every start; removed once free.
 [[nodiscard]] QString legacyLockPath(const QString &root);
 [[nodiscard]] QString notesFolder(const QString &root);

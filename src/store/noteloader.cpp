@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <sys/stat.h>
+
 namespace NoteLoader {
 
 namespace {
@@ -168,20 +170,35 @@ namespace {
         return adopted;
     }
 
-    void keepDamagedManifest(const QString &root)
+    // Moved to the first free backup name: an earlier backup may hold tabs that no load took in,
+    // so none is replaced. The same damaged bytes as a backup's need no second copy.
+    void keepDamagedManifest(const QString &root, const std::optional<QByteArray> &damaged)
     {
-        const QString backup = DataDirectory::damagedManifestPath(root);
-        QFile::remove(backup);
-        QFile::rename(DataDirectory::manifestPath(root), backup);
+        for (int number = 1;; ++number) {
+            const QString backup = DataDirectory::damagedManifestPath(root, number);
+            struct stat info { };
+            if (::lstat(QFile::encodeName(backup).constData(), &info) != 0) {
+                QFile::rename(DataDirectory::manifestPath(root), backup);
+                return;
+            }
+            QByteArray kept;
+            if (damaged && S_ISREG(info.st_mode)
+                && BoundedFile::read(backup, maximumManifestBytes, kept)
+                    == BoundedFile::Outcome::Read
+                && kept == *damaged) {
+                return;
+            }
+        }
     }
 
     // Without a usable manifest the notes on disk are the tabs; eight empty ones only when there
     // are none (and after a damaged manifest, as before, to make up the eight).
-    StoreContents freshStart(const QString &root, bool manifestDamaged, Seen &seen)
+    StoreContents freshStart(const QString &root, bool manifestDamaged,
+        const std::optional<QByteArray> &damagedBytes, Seen &seen)
     {
         StoreContents contents;
         if (manifestDamaged) {
-            keepDamagedManifest(root);
+            keepDamagedManifest(root, damagedBytes);
         }
         if (adoptNoteFiles(root, contents, seen) == 0 || manifestDamaged) {
             padToDefaultCount(contents);
@@ -243,7 +260,8 @@ Loaded load(const QString &root)
         }
     }
     const bool damaged = !decoded && file != ManifestFile::Missing;
-    loaded.contents = freshStart(root, damaged, seen);
+    loaded.contents = freshStart(
+        root, damaged, file == ManifestFile::Read ? std::optional(bytes) : std::nullopt, seen);
     loaded.manifestOutdated = true;
     return loaded;
 }

@@ -14,7 +14,8 @@
 // manifest does not list (a tab added on another computer, a manifest that could not be written)
 // join as tabs at the end, newest first, so no note drops out of sight; without a manifest they
 // are the tabs, and a fresh start has eight empty tabs only when there are none. A manifest that
-// exists but cannot be read in either layout is kept as manifest.json.bak.
+// exists but cannot be read in either layout is kept as manifest.json.bak (or .bak.2, .bak.3, …: no
+// backup is replaced).
 namespace NoteLoader {
 
 struct Loaded {

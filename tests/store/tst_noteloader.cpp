@@ -54,6 +54,7 @@ private Q_SLOTS:
     void badManifestNeverCrashes_data();
     void badManifestNeverCrashes();
     void damagedManifestKeptAndNotesAdopted();
+    void everyDamagedManifestIsKept();
     void duplicateTabsLoadOnce();
     void thousandsOfTabsLoad();
     void identifiersCraftedToCollideLoad();
@@ -304,6 +305,21 @@ void TestNoteLoader::badManifestNeverCrashes()
     QCOMPARE(readBytes(DataDirectory::damagedManifestPath(root())), json);
     QCOMPARE(QDir(root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
         QStringList({ "manifest.json", "manifest.json.bak", "notes", "trash" }));
+}
+
+// A second damaged manifest must not replace the backup of the first: that one may list tabs
+// no load has taken in. The same damage twice is kept once.
+void TestNoteLoader::everyDamagedManifestIsKept()
+{
+    const QStringList damaged { "first damage", "second damage", "second damage", "third" };
+    for (const QString &bytes : damaged) {
+        writeBytes(DataDirectory::manifestPath(root()), bytes.toUtf8());
+        const TabsStore store(root());
+    }
+    QCOMPARE(readBytes(DataDirectory::damagedManifestPath(root())), QByteArray("first damage"));
+    QCOMPARE(readBytes(root() + "/manifest.json.bak.2"), QByteArray("second damage"));
+    QCOMPARE(readBytes(root() + "/manifest.json.bak.3"), QByteArray("third"));
+    QVERIFY(!QFile::exists(root() + "/manifest.json.bak.4"));
 }
 
 void TestNoteLoader::damagedManifestKeptAndNotesAdopted()
