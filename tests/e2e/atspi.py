@@ -6,7 +6,7 @@
     atspi.py do ROLE NAME ACTION        runs the action (Press, Toggle, Reopen, Delete, ...)
     atspi.py states ROLE NAME           the object's states, one a line
     atspi.py text ROLE NAME             the object's text (its name when it has no text)
-    atspi.py focused                    "ROLE NAME" of the focused object
+    atspi.py focused                    "ROLE NAME" of the innermost focused object
 
 ROLE is AT-SPI's role name ("push button", "page tab"); NAME the accessible name, exactly.
 """
@@ -76,11 +76,11 @@ def main(command, *args):
         except NotImplementedError:
             print(node.name)
     elif command == 'focused':
-        for node, _ in objects(application()):
-            if node.getState().contains(pyatspi.STATE_FOCUSED):
-                print(f'{node.getRoleName()} {node.name}')
-                return
-        sys.exit('nothing has the focus')
+        focused = [node for node, _ in objects(application())
+                   if node.getState().contains(pyatspi.STATE_FOCUSED)]
+        if not focused:
+            sys.exit('nothing has the focus')
+        print(f'{focused[-1].getRoleName()} {focused[-1].name}')
     else:
         sys.exit(__doc__)
 

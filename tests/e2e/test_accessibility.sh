@@ -6,7 +6,7 @@ source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/tovanel.sh"
 source "$(dirname "$0")/accessibility.sh"
 
-a11y_tree_holds() { a11y tree | grep -qF -- "$1"; }
+swatch_checked() { a11y states "radio button" "$1" 2>/dev/null | grep -qx checked; }
 active_field_is() { [ "$(tab_field "$(active_tab_id)" "$1")" = "$2" ]; }
 
 seed_tabs 0 "6 - apple pie" "12 - apple juice" "20 - banana"
@@ -39,11 +39,19 @@ e2e_wait_until 3 active_field_is textSize 16
 a11y do "push button" "Paper color (this tab)" Press
 a11y_wait_for "radio button" "White"
 [ "$(a11y tree | grep -c "radio button '")" -eq 18 ] || e2e_fail "the picker has not 18 swatches"
-a11y states "radio button" "Cream" | grep -qx checked || e2e_fail "Cream is not checked"
+e2e_wait_until 3 swatch_checked Cream
 a11y do "radio button" "White" Press
 e2e_wait_until 3 active_field_is paper 11
-a11y states "radio button" "White" | grep -qx checked || e2e_fail "White is not checked"
+e2e_wait_until 3 swatch_checked White
 e2e_screenshot picker-pressed-through-atspi
+xdotool key Escape
+
+# Opened from the keyboard, the picker's ring is the focus a screen reader follows.
+focused_is() { [ "$(a11y focused 2>/dev/null)" = "$1" ]; }
+xdotool key ctrl+shift+p
+e2e_wait_until 5 focused_is "radio button White"
+xdotool key Right
+e2e_wait_until 5 focused_is "radio button Sand"
 xdotool key Escape
 
 # The archive's rows, and a note reopened by its row's action.

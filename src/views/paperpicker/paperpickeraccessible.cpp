@@ -58,6 +58,7 @@ QAccessible::State PaperPickerAccessible::itemState(const QString &key) const
     state.checkable = true;
     state.checked = picker()->selectedPosition() == positionOf(key);
     state.focusable = true;
+    state.focused = picker()->focusedSwatch() == positionOf(key);
     state.invisible = !picker()->isShown();
     return state;
 }

@@ -9,6 +9,7 @@
 #include "views/paperpicker/paperpickeraccessible.h"
 #include "views/paperpicker/paperpickerlayout.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -125,6 +126,16 @@ void PaperPickerView::takeFocusFromButton()
     m_focusReturn = focus;
     m_keyboardSwatch = selectedPosition().value_or(0);
     setFocus(Qt::TabFocusReason);
+    tellFocusedSwatch();
+}
+
+void PaperPickerView::tellFocusedSwatch()
+{
+    if (QAccessible::isActive() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(m_keyboardSwatch);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void PaperPickerView::moveKeyboardSwatch(int step)
@@ -132,6 +143,7 @@ void PaperPickerView::moveKeyboardSwatch(int step)
     m_keyboardSwatch
         = (m_keyboardSwatch + step + PaperPicker::entryCount) % PaperPicker::entryCount;
     update();
+    tellFocusedSwatch();
 }
 
 void PaperPickerView::place()

@@ -42,6 +42,11 @@ public:
     [[nodiscard]] qreal opacity() const { return m_opacity; }
     // A swatch's circle in this widget's coordinates, by its position in the display order.
     [[nodiscard]] QRect swatchFrame(int position) const;
+    // The swatch the keyboard's ring is on while the card has the focus.
+    [[nodiscard]] std::optional<int> focusedSwatch() const
+    {
+        return hasFocus() ? std::optional(m_keyboardSwatch) : std::nullopt;
+    }
     // Sets the active tab's paper to the swatch at this position.
     void pick(int position);
 
@@ -66,6 +71,8 @@ private:
     // Takes the focus from the paper button when the card opens from the keyboard.
     void takeFocusFromButton();
     void moveKeyboardSwatch(int step);
+    // A screen reader follows the keyboard's ring from swatch to swatch.
+    void tellFocusedSwatch();
 
     NoteModels m_models;
     QWidget *m_host;
