@@ -28,11 +28,11 @@ host_screenshot open-panel >/dev/null
 
 e2e_expect_eq "tabs at start" "$(tab_count)" 8
 host_key ctrl+t
-e2e_wait_until 3 test "$(tab_count)" -eq 9
+e2e_wait_until 3 tab_count_is 9
 host_type "A note to archive"
 e2e_wait_for_file_content "$(active_note_file)" "A note to archive" 3
 host_key ctrl+w
-e2e_wait_until 3 test "$(tab_count)" -eq 8
+e2e_wait_until 3 tab_count_is 8
 e2e_wait_until 3 archive_holds "A note to archive"
 
 # Closing the tab made a neighbour active.
