@@ -7,6 +7,7 @@
 #include "platform/statusnotifiertokens.h"
 #include "platform/statusnotifierwatch.h"
 #include "platform/x11desktop.h"
+#include "platform/x11traymanagerwatch.h"
 #include "store/savefailures.h"
 
 #include <QCursor>
@@ -130,9 +131,13 @@ void TrayIcon::createIcon()
     if (m_onBus) {
         acceptActivationTokens([this] { return m_icon->icon(); }, [this] { return toolTip(); });
     }
-    // Once the tray has placed the icon, the panel behind it is known.
+    // Once the tray has placed the icon, the panel behind it is known; a tray that replaces it
+    // (a panel restarted in another theme) has another panel.
     if (!m_onBus) {
         afterPlacing([this] { recolour(); });
+        auto *trays = new X11TrayManagerWatch(this);
+        connect(trays, &X11TrayManagerWatch::trayChanged, this,
+            [this] { afterPlacing([this] { recolour(); }); });
     }
 }
 
