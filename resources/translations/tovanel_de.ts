@@ -332,6 +332,22 @@
         <source>Dismiss</source>
         <translation>Ausblenden</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open the rescued notes in the text editor</source>
+        <translation>Die geretteten Notizen im Texteditor öffnen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Put the rescued notes back as tabs</source>
+        <translation>Die geretteten Notizen wieder als Reiter öffnen</translation>
+    </message>
 </context>
 <context>
     <name>SaveFailures</name>

@@ -332,6 +332,22 @@
         <source>Dismiss</source>
         <translation>Stäng</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Open the rescued notes in the text editor</source>
+        <translation>Öppna de räddade anteckningarna i textredigeraren</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Put the rescued notes back as tabs</source>
+        <translation>Lägg tillbaka de räddade anteckningarna som flikar</translation>
+    </message>
 </context>
 <context>
     <name>SaveFailures</name>

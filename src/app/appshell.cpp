@@ -15,12 +15,12 @@
 #include "platform/activationtoken.h"
 #include "platform/globalshortcutsportal.h"
 #include "platform/hotkeymanager.h"
-#include "settings/qsettingspreferences.h"
 #include "platform/x11compositing.h"
 #include "platform/x11desktop.h"
 #include "platform/xdgautostart.h"
 #include "settings/appsettings.h"
 #include "settings/portaltrigger.h"
+#include "settings/qsettingspreferences.h"
 #include "store/archivemodel.h"
 #include "store/rescuecopy.h"
 #include "store/tabsstore.h"
@@ -32,6 +32,7 @@
 #include "views/notemodels.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QScreen>
 #include <QTimer>
 
@@ -60,9 +61,10 @@ AppShell::~AppShell() = default;
 void AppShell::start()
 {
     m_store = std::make_unique<TabsStore>();
-    const QStringList rescued
-        = RescueCopy::existing(RescueCopy::candidateFolders(m_store->rootDirectory()));
-    m_store->setRescuedFile(rescued.value(0));
+    // Rescue copies a month old have had their notice long enough.
+    const QStringList rescueFolders = RescueCopy::candidateFolders(m_store->rootDirectory());
+    RescueCopy::removeOlderThan(rescueFolders, QDateTime::currentDateTime().addDays(-30));
+    m_store->setRescuedFile(RescueCopy::existing(rescueFolders, m_store->rootDirectory()).value(0));
     m_quitGuard = new QuitGuard(m_store.get(), this);
     m_commands = new AppCommands(m_store.get(), m_search, m_archive, this);
     connect(m_commands, &AppCommands::settingsRequested, this, &AppShell::showSettingsWindow);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -19,6 +20,16 @@ namespace RescueCopy {
 namespace {
 
     const QString filePattern = QStringLiteral("rescue-*.txt");
+    const QString seenSuffix = QStringLiteral(".seen");
+    const QString headerStart = QStringLiteral("Tovanel could not save these notes to ");
+
+    // Two spellings of one folder compare equal (a trailing slash, a link on the way).
+    QString sameFolderForm(const QString &folder)
+    {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(QDir::current().absoluteFilePath(folder))
+                                   : canonical;
+    }
 
     QString userName()
     {
@@ -55,8 +66,8 @@ namespace {
     QByteArray contents(
         const QString &dataDirectory, const QList<Note> &notes, const QString &reason)
     {
-        QString text
-            = QStringLiteral("Tovanel could not save these notes to %1 (%2) on %3.\n")
+        QString text = headerStart
+            + QStringLiteral("%1 (%2) on %3.\n")
                   .arg(dataDirectory, reason, QDateTime::currentDateTime().toString(Qt::ISODate));
         for (const Note &note : notes) {
             text += QStringLiteral("\n===== %1 (%2) =====\n%3\n")
@@ -111,11 +122,33 @@ std::optional<QString> write(const QStringList &folders, const QString &dataDire
     return std::nullopt;
 }
 
-QStringList existing(const QStringList &folders)
+std::optional<QString> dataDirectoryOf(const QString &path)
 {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QString first = QString::fromUtf8(file.readLine(64 * 1024)).trimmed();
+    // "… to <folder> (<reason>) on <date>.": the reason is the system's words, without " (".
+    const qsizetype reason = first.lastIndexOf(QLatin1String(" ("));
+    if (!first.startsWith(headerStart) || reason < headerStart.size()) {
+        return std::nullopt;
+    }
+    return first.mid(headerStart.size(), reason - headerStart.size());
+}
+
+QStringList existing(const QStringList &folders, const QString &dataDirectory)
+{
+    const QString ours = sameFolderForm(dataDirectory);
     QFileInfoList files;
     for (const QString &folder : folders) {
-        files += QDir(folder).entryInfoList({ filePattern }, QDir::Files);
+        for (const QFileInfo &file : QDir(folder).entryInfoList({ filePattern }, QDir::Files)) {
+            const std::optional<QString> owner = dataDirectoryOf(file.filePath());
+            if (owner && sameFolderForm(*owner) == ours
+                && !QFileInfo::exists(file.filePath() + seenSuffix)) {
+                files.append(file);
+            }
+        }
     }
     std::sort(files.begin(), files.end(),
         [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() > b.lastModified(); });
@@ -124,6 +157,52 @@ QStringList existing(const QStringList &folders)
         paths.append(file.filePath());
     }
     return paths;
+}
+
+QList<Note> read(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    // Each note follows a line "===== <title> (<ID>) =====" and ends in the line feed written
+    // after it.
+    static const QRegularExpression header(QStringLiteral(
+        "\\n===== (.*) \\(([0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-"
+        "[0-9A-Fa-f]{12})\\) =====\\n"));
+    QList<Note> notes;
+    QRegularExpressionMatch match = header.match(text);
+    while (match.hasMatch()) {
+        const QRegularExpressionMatch next = header.match(text, match.capturedEnd());
+        const qsizetype end = next.hasMatch() ? next.capturedStart() : text.size();
+        QString body = text.mid(match.capturedEnd(), end - match.capturedEnd());
+        if (body.endsWith(u'\n')) {
+            body.chop(1);
+        }
+        notes.append({ QUuid::fromString(match.captured(2)), match.captured(1), body });
+        match = next;
+    }
+    return notes;
+}
+
+void markSeen(const QString &path)
+{
+    QFile marker(path + seenSuffix);
+    (void)marker.open(QIODevice::WriteOnly);
+}
+
+void removeOlderThan(const QStringList &folders, const QDateTime &before)
+{
+    for (const QString &folder : folders) {
+        const QFileInfoList files = QDir(folder).entryInfoList(
+            { filePattern, filePattern + seenSuffix }, QDir::Files | QDir::NoSymLinks);
+        for (const QFileInfo &file : files) {
+            if (file.lastModified() < before) {
+                QFile::remove(file.filePath());
+            }
+        }
+    }
 }
 
 } // namespace RescueCopy

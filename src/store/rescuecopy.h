@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,17 @@ struct Note {
 [[nodiscard]] std::optional<QString> write(const QStringList &folders, const QString &dataDirectory,
     const QList<Note> &notes, const QString &reason);
 
-// The rescue files of earlier runs in those folders, newest first.
-[[nodiscard]] QStringList existing(const QStringList &folders);
+// The rescue files earlier runs on dataDirectory left in those folders that the user has not
+// seen to yet, newest first. Another data folder's are its own Tovanel's to announce.
+[[nodiscard]] QStringList existing(const QStringList &folders, const QString &dataDirectory);
+// The data folder a rescue file was written for, as its first line names it.
+[[nodiscard]] std::optional<QString> dataDirectoryOf(const QString &path);
+// The notes a rescue file holds, in its order.
+[[nodiscard]] QList<Note> read(const QString &path);
+// The user has seen to the rescue file: it is announced no more (a "<file>.seen" marker beside
+// it; the file itself stays where the notice said it is).
+void markSeen(const QString &path);
+// Removes the rescue files and markers in those folders last changed before the given time.
+void removeOlderThan(const QStringList &folders, const QDateTime &before);
 
 } // namespace RescueCopy

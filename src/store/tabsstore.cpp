@@ -3,6 +3,7 @@
 #include "store/datadirectory.h"
 #include "store/notetext.h"
 #include "store/palette.h"
+#include "store/rescuecopy.h"
 
 namespace {
 
@@ -75,6 +76,43 @@ void TabsStore::setRescuedFile(const QString &path)
     }
     m_rescuedFile = path;
     Q_EMIT rescuedFileChanged();
+}
+
+void TabsStore::dismissRescuedFile()
+{
+    if (m_rescuedFile.isEmpty()) {
+        return;
+    }
+    RescueCopy::markSeen(m_rescuedFile);
+    setRescuedFile({});
+}
+
+void TabsStore::restoreRescuedNotes()
+{
+    if (m_rescuedFile.isEmpty()) {
+        return;
+    }
+    std::set<QString> open;
+    for (const EditableText &text : std::as_const(m_state.texts)) {
+        open.insert(text.toString());
+    }
+    std::optional<QUuid> first;
+    for (const RescueCopy::Note &note : RescueCopy::read(m_rescuedFile)) {
+        if (NoteText::isBlank(note.text) || !open.insert(note.text).second) {
+            continue;
+        }
+        // A fresh identifier: the rescued note's own may still be an open tab, or archived.
+        const QUuid id = QUuid::createUuid();
+        m_state.appendTab(id, note.text);
+        m_writer.noteChanged(id);
+        first = first.value_or(id);
+    }
+    if (first) {
+        m_state.activeTabID = *first;
+        m_writer.writeManifest();
+        announce({ Change::TabIDs, Change::ActiveTabID, Change::Texts, Change::ColorIndices });
+    }
+    dismissRescuedFile();
 }
 
 void TabsStore::dismissBothVersionsKept()

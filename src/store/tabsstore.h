@@ -70,10 +70,15 @@ public:
     // The tabs whose text is on no disk: notes that failed to save, and every note with content
     // while the manifest that lists them cannot be written.
     [[nodiscard]] QList<QUuid> unsavedTabIDs() const;
-    // A rescue copy of notes an earlier run could not save (RescueCopy), for the note window to
-    // point at until the user dismisses it (an empty path); the shell sets it at start.
+    // A rescue copy of notes an earlier run on this data folder could not save (RescueCopy), for
+    // the note window to point at until the user sees to it; the shell sets it at start.
     QString rescuedFile() const { return m_rescuedFile; }
     void setRescuedFile(const QString &path);
+    // The user has seen to the rescue copy: it is never announced again.
+    void dismissRescuedFile();
+    // The rescued notes come back as tabs at the end, the first of them active (a note that an
+    // open tab holds already is left out); then the copy is seen to as by dismissRescuedFile.
+    void restoreRescuedNotes();
     // A note was changed here and elsewhere at once, and the other text opened in a tab beside
     // it; true until the user dismisses the notice.
     bool bothVersionsKept() const { return m_bothVersionsKept; }

@@ -1,4 +1,5 @@
 #include "store/rescuecopy.h"
+#include "store/tabsstore.h"
 
 #include "storetestsupport.h"
 
@@ -47,7 +48,73 @@ private Q_SLOTS:
             "===== Shopping (" + notes[0].id.toString(QUuid::WithoutBraces).toUpper()));
         QVERIFY(text.contains("## Shopping\nmilk\n"));
         QVERIFY(text.contains("second note"));
-        QCOMPARE(RescueCopy::existing({ shared, fresh }), QStringList { *path });
+        QCOMPARE(
+            RescueCopy::existing({ shared, fresh }, dir.filePath("data")), QStringList { *path });
+    }
+
+    // A rescue copy is its own data folder's: another folder's Tovanel never announces it. Once
+    // seen to, it is not announced again; a month later it goes.
+    void belongsToItsDataFolder()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("rescue");
+        const QString mine = dir.filePath("notes");
+        QVERIFY(QDir().mkpath(mine));
+        const QString otherFolder = dir.filePath("rescue of another");
+        const std::optional<QString> other
+            = RescueCopy::write({ otherFolder }, dir.filePath("other notes (work)"),
+                { { QUuid::createUuid(), "x", "x" } }, "No space left on device");
+        QVERIFY(other);
+        const std::optional<QString> own = RescueCopy::write({ folder }, mine + "/",
+            { { QUuid::createUuid(), "x", "x" } }, "No space left on device");
+        QVERIFY(own);
+        QCOMPARE(RescueCopy::dataDirectoryOf(*other), dir.filePath("other notes (work)"));
+        QCOMPARE(RescueCopy::existing({ otherFolder, folder }, mine), QStringList { *own });
+        QCOMPARE(
+            RescueCopy::existing({ otherFolder, folder }, dir.filePath("third")), QStringList());
+
+        RescueCopy::markSeen(*own);
+        QCOMPARE(RescueCopy::existing({ folder }, mine), QStringList());
+        QVERIFY(QFile::exists(*own));
+
+        RescueCopy::removeOlderThan({ folder }, QDateTime::currentDateTime().addDays(-30));
+        QCOMPARE(filesIn(folder).size(), 2);
+        RescueCopy::removeOlderThan({ folder }, QDateTime::currentDateTime().addSecs(60));
+        QCOMPARE(filesIn(folder), QStringList());
+        QCOMPARE(filesIn(otherFolder).size(), 1);
+    }
+
+    // Restore puts the rescued notes back as tabs, leaves out what a tab holds already, and
+    // sees to the copy.
+    void restoresTheNotesAsTabs()
+    {
+        QTemporaryDir dir;
+        const QString data = dir.filePath("notes");
+        TabsStore store(data);
+        store.setActiveText("already open");
+        const QList<RescueCopy::Note> notes { { QUuid::createUuid(), "Shopping",
+                                                  "## Shopping\nmilk\n" },
+            { QUuid::createUuid(), "Ny flik", "already open" },
+            { store.activeTabID(), "Plans", "===== not a header\n\nplans" } };
+        const std::optional<QString> path
+            = RescueCopy::write({ dir.filePath("rescue") }, data, notes, "No space left on device");
+        QVERIFY(path);
+        QCOMPARE(RescueCopy::read(*path).size(), 3);
+        QCOMPARE(RescueCopy::read(*path).at(0).text, notes.at(0).text);
+        QCOMPARE(RescueCopy::read(*path).at(2).id, notes.at(2).id);
+        store.setRescuedFile(*path);
+        const qsizetype before = store.tabIDs().size();
+
+        store.restoreRescuedNotes();
+        QCOMPARE(store.tabIDs().size(), before + 2);
+        QCOMPARE(store.text(store.tabIDs().at(before)), notes.at(0).text);
+        QCOMPARE(store.text(store.tabIDs().at(before + 1)), notes.at(2).text);
+        QCOMPARE(store.activeTabID(), store.tabIDs().at(before));
+        QCOMPARE(store.rescuedFile(), QString());
+        QCOMPARE(RescueCopy::existing({ dir.filePath("rescue") }, data), QStringList());
+        store.flush();
+        QCOMPARE(readBytes(DataDirectory::notePath(data, store.activeTabID())),
+            notes.at(0).text.toUtf8());
     }
 
     // The runtime folder goes at logout: it is the last resort. TOVANEL_RESCUE_DIR stands in for

@@ -6,11 +6,13 @@
 #include "views/paint/liveregion.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -32,7 +34,7 @@ std::optional<SaveStatusNotice> saveStatusNotice(
         return SaveStatusNotice { QCoreApplication::translate(
                                       "SaveFailureBar", "Unsaved notes were kept in %1")
                                       .arg(rescuedFile),
-            true };
+            true, true };
     }
     if (bothVersionsKept) {
         return SaveStatusNotice { QCoreApplication::translate("SaveFailureBar",
@@ -46,6 +48,8 @@ SaveFailureBar::SaveFailureBar(TabsStore &store, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
     , m_label(new QLabel(this))
+    , m_open(new QToolButton(this))
+    , m_restore(new QToolButton(this))
     , m_dismiss(new QToolButton(this))
 {
     setFixedHeight(barHeight);
@@ -59,17 +63,33 @@ SaveFailureBar::SaveFailureBar(TabsStore &store, QWidget *parent)
     // Selecting the path with the mouse must not take the keys from the note being written.
     m_label->setFocusPolicy(Qt::NoFocus);
     m_dismiss->setText(QStringLiteral("\u00d7"));
-    m_dismiss->setAutoRaise(true);
     m_dismiss->setToolTip(tr("Dismiss"));
     m_dismiss->setAccessibleName(tr("Dismiss"));
+    m_open->setObjectName(QStringLiteral("open"));
+    m_restore->setObjectName(QStringLiteral("restore"));
+    m_dismiss->setObjectName(QStringLiteral("dismiss"));
+    m_open->setText(tr("Open"));
+    m_open->setToolTip(tr("Open the rescued notes in the text editor"));
+    m_restore->setText(tr("Restore"));
+    m_restore->setToolTip(tr("Put the rescued notes back as tabs"));
+    for (QToolButton *button : { m_open, m_restore, m_dismiss }) {
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setFont(font);
+    }
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(sideInset, 0, sideInset / 2, 0);
     layout->addWidget(m_label, 1);
+    layout->addWidget(m_open);
+    layout->addWidget(m_restore);
     layout->addWidget(m_dismiss);
 
+    connect(m_open, &QToolButton::clicked, this,
+        [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(m_store.rescuedFile())); });
+    connect(m_restore, &QToolButton::clicked, this, [this] { m_store.restoreRescuedNotes(); });
     connect(m_dismiss, &QToolButton::clicked, this, [this] {
         if (!m_store.rescuedFile().isEmpty()) {
-            m_store.setRescuedFile({});
+            m_store.dismissRescuedFile();
         } else {
             m_store.dismissBothVersionsKept();
         }
@@ -90,6 +110,8 @@ void SaveFailureBar::refresh()
     const bool news = text != m_text;
     m_text = text;
     m_dismiss->setVisible(notice && notice->dismissable);
+    m_open->setVisible(notice && notice->rescue);
+    m_restore->setVisible(notice && notice->rescue);
     setToolTip(m_text);
     setAccessibleName(m_text);
     elideText();

@@ -15,6 +15,8 @@ class TabsStore;
 struct SaveStatusNotice {
     QString text;
     bool dismissable = false;
+    // The rescue copy's notice, which offers to open the file and to restore its notes.
+    bool rescue = false;
     friend bool operator==(const SaveStatusNotice &, const SaveStatusNotice &) = default;
 };
 [[nodiscard]] std::optional<SaveStatusNotice> saveStatusNotice(
@@ -22,7 +24,9 @@ struct SaveStatusNotice {
 
 // A slim band over the editor, in both presentations, while notes cannot be saved or a rescue
 // copy or a kept conflict waits for the user. It follows the store's saveFailure, rescuedFile and
-// bothVersionsKept; dismissing clears the one shown.
+// bothVersionsKept; dismissing clears the one shown (a rescue copy for good). The rescue notice
+// also opens the file in the desktop's editor ("Open") and puts its notes back as tabs
+// ("Restore"). Its buttons take no focus from the note on a click; Tab reaches them.
 class SaveFailureBar final : public QWidget {
     Q_OBJECT
 
@@ -45,5 +49,7 @@ private:
     TabsStore &m_store;
     QString m_text;
     QLabel *m_label;
+    QToolButton *m_open;
+    QToolButton *m_restore;
     QToolButton *m_dismiss;
 };

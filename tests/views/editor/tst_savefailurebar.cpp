@@ -1,9 +1,11 @@
+#include "store/rescuecopy.h"
 #include "store/savefailures.h"
 #include "store/tabsstore.h"
 #include "views/editor/savefailurebar.h"
 
 #include "store/storetestsupport.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -23,7 +25,7 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<SaveStatusNotice>>("notice");
         const QString path = "/var/tmp/tovanel-ada/rescue-20261220-081500-42.txt";
         const SaveStatusNotice full { "Can't save notes: No space left on device", false };
-        const SaveStatusNotice rescue { "Unsaved notes were kept in " + path, true };
+        const SaveStatusNotice rescue { "Unsaved notes were kept in " + path, true, true };
         QTest::newRow("all saved")
             << QString() << QString() << false << std::optional<SaveStatusNotice>();
         QTest::newRow("failing") << "No space left on device" << QString() << false
@@ -69,25 +71,57 @@ private Q_SLOTS:
         }
         QVERIFY(bar->isVisible());
         QCOMPARE(bar->text(), saveFailureMessage(store.saveFailure()));
-        QVERIFY(!bar->findChild<QToolButton *>()->isVisible());
+        for (const QToolButton *button : bar->findChildren<QToolButton *>()) {
+            QVERIFY(!button->isVisible());
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), NoteWriter::saveRetryIntervalMs * 2);
     }
 
-    void rescueNoticeCanBeDismissed()
+    // The rescue notice opens the file, puts its notes back as tabs, or is dismissed for good;
+    // a click on it leaves the keyboard with the note.
+    void rescueNotice_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("tabsAdded");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("Open") << "open" << 0 << true;
+        QTest::newRow("Restore") << "restore" << 1 << false;
+        QTest::newRow("Dismiss") << "dismiss" << 0 << false;
+    }
+
+    void rescueNotice()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, tabsAdded);
+        QFETCH(bool, stays);
         QTemporaryDir dir;
-        TabsStore store(dir.path());
-        store.setRescuedFile(dir.filePath("rescue-20261220-081500-42.txt"));
+        TabsStore store(dir.filePath("notes"));
+        const std::optional<QString> rescued
+            = RescueCopy::write({ dir.filePath("rescue") }, store.rootDirectory(),
+                { { QUuid::createUuid(), "Ny flik", "rescued text" } }, "No space left on device");
+        QVERIFY(rescued);
+        store.setRescuedFile(*rescued);
         QWidget window;
+        auto *editor = new QLineEdit(&window);
         auto *bar = new SaveFailureBar(store, &window);
+        bar->move(0, 40);
         window.resize(390, 200);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        editor->setFocus();
         QVERIFY(bar->isVisible());
-        QVERIFY(bar->text().endsWith("rescue-20261220-081500-42.txt"));
-        QTest::mouseClick(bar->findChild<QToolButton *>(), Qt::LeftButton);
-        QCOMPARE(store.rescuedFile(), QString());
-        QVERIFY(!bar->isVisible());
+        QVERIFY(bar->text().endsWith(QFileInfo(*rescued).fileName()));
+        const qsizetype tabs = store.tabIDs().size();
+        if (button == "open") {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("openDocument"));
+        }
+        QTest::mouseClick(bar->findChild<QToolButton *>(button), Qt::LeftButton);
+        QCOMPARE(store.tabIDs().size(), tabs + tabsAdded);
+        QCOMPARE(bar->isVisible(), stays);
+        QCOMPARE(store.rescuedFile().isEmpty(), !stays);
+        QCOMPARE(RescueCopy::existing({ dir.filePath("rescue") }, store.rootDirectory()).size(),
+            stays ? 1 : 0);
+        QVERIFY(editor->hasFocus());
     }
 
     // A note typed in here and changed elsewhere at once: the bar says both are kept, until
@@ -109,7 +143,7 @@ private Q_SLOTS:
         QVERIFY(store.bothVersionsKept());
         QVERIFY(bar->isVisible());
         QVERIFY(bar->text().startsWith("Changed on another computer"));
-        QTest::mouseClick(bar->findChild<QToolButton *>(), Qt::LeftButton);
+        QTest::mouseClick(bar->findChild<QToolButton *>("dismiss"), Qt::LeftButton);
         QVERIFY(!store.bothVersionsKept());
         QVERIFY(!bar->isVisible());
     }
