@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A screen reader's view of Tovanel, over a real accessibility bus: every control is listed with
 # a name and a role, a bottom-bar button and a paper swatch are pressed, an archived note is
-# reopened through its row's action, and the find counter is read as it changes.
+# reopened through its row's action, the find counter is read as it changes, and the settings
+# window is a dialog of named controls.
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/tovanel.sh"
 source "$(dirname "$0")/accessibility.sh"
@@ -21,7 +22,7 @@ a11y_wait_for "page tab list" ""
 a11y tree >"$E2E_OUT/tree.txt"
 
 # Every control has a name: the strip's tabs, the note, the bottom bar's nine buttons.
-for control in "page tab:apple pie" "page tab:banana" "push button:New Tab" "text:Note" \
+for control in "frame:Tovanel" "page tab:apple pie" "page tab:banana" "push button:New Tab" "text:Note" \
     "push button:Copy (selection or whole note)" "push button:Smaller text (this tab)" \
     "push button:Larger text (this tab)" "push button:Paper color (this tab)" \
     "push button:Recently closed notes" "push button:UPPER CASE" "push button:Sentence case" \
@@ -72,3 +73,11 @@ e2e_wait_until 5 a11y_has "status bar" "2 of 2 · 2 tabs"
 xdotool type --delay 30 "zz"
 e2e_wait_until 5 a11y_has "status bar" "No matches"
 e2e_screenshot find-counter
+xdotool key Escape
+
+xdotool key ctrl+comma
+a11y_wait_for "dialog" "Tovanel Settings"
+for control in "check box:Launch at login" "check box:Transparent background" \
+    "push button:Global shortcut"; do
+    a11y_has "${control%%:*}" "${control#*:}" || e2e_fail "no ${control%%:*} named '${control#*:}'"
+done

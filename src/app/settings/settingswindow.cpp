@@ -3,6 +3,7 @@
 #include "app/settings/settingsview.h"
 #include "platform/activationtoken.h"
 #include "platform/loginitem.h"
+#include "views/paint/accessiblerole.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -19,6 +20,8 @@ SettingsWindow::SettingsWindow(AppSettings &settings, HotkeyManager &hotkeys,
     , m_loginItem(std::move(loginItem))
     , m_view(new SettingsView(settings, hotkeys, *m_loginItem, this))
 {
+    // A dialog to assistive technology, not a bare pane; before the title asks for the interface.
+    setAccessibleRole(this, QAccessible::Dialog);
     setWindowTitle(tr("Tovanel Settings"));
     setFocusPolicy(Qt::ClickFocus);
     // The only window with a title bar and a taskbar entry.

@@ -7,6 +7,7 @@
 #include "platform/x11compositing.h"
 #include "platform/x11desktop.h"
 #include "views/contentview.h"
+#include "views/paint/accessiblerole.h"
 #include "views/paint/paperchrome.h"
 #include "views/paint/roundedwindow.h"
 #include "views/paint/thinscroller.h"
@@ -39,6 +40,8 @@ DetachedWindow::DetachedWindow(QWidget *content, const QSize &contentSize)
 {
     // Set before the native window exists, or it is created without an alpha channel.
     setAttribute(Qt::WA_TranslucentBackground);
+    // A window to assistive technology, before the title asks for the interface.
+    setAccessibleRole(this, QAccessible::Window);
     setWindowTitle(QStringLiteral("Tovanel")); // the program's name, untranslated
     setMinimumSize(ContentView::minimumPanelSize);
     auto *layout = new QVBoxLayout(this);

@@ -3,7 +3,7 @@
 #include "store/savefailures.h"
 #include "store/tabsstore.h"
 #include "views/paint/labelcolors.h"
-#include "views/paint/liveregion.h"
+#include "views/paint/accessiblerole.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -54,7 +54,7 @@ SaveFailureBar::SaveFailureBar(TabsStore &store, QWidget *parent)
 {
     setFixedHeight(barHeight);
     // An alert, named by what it says: a screen reader speaks it as it appears or changes.
-    showAsLiveRegion(this, QAccessible::AlertMessage);
+    setAccessibleRole(this, QAccessible::AlertMessage);
     setAccessibleDescription(tr("Save status"));
     QFont font = m_label->font();
     font.setPixelSize(fontPixels);

@@ -4,7 +4,7 @@
 #include "views/find/findcounter.h"
 #include "views/paint/keyhint.h"
 #include "views/paint/labelcolors.h"
-#include "views/paint/liveregion.h"
+#include "views/paint/accessiblerole.h"
 #include "views/paint/motion.h"
 #include "views/paint/symbolbutton.h"
 #include "views/paint/uifont.h"
@@ -69,7 +69,7 @@ FindBarView::FindBarView(NoteModels models, QWidget *parent)
     m_counter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_counter->setTextFormat(Qt::PlainText);
     // A screen reader reads the count out as it changes, without the focus leaving the field.
-    showAsLiveRegion(m_counter, QAccessible::StatusBar);
+    setAccessibleRole(m_counter, QAccessible::StatusBar);
 
     auto *row = new QHBoxLayout(m_row);
     row->setContentsMargins(endSpace, 0, endSpace, 0);

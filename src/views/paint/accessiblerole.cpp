@@ -1,18 +1,18 @@
-#include "views/paint/liveregion.h"
+#include "views/paint/accessiblerole.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
 
 namespace {
 
-const char *const liveRole = "tovanelLiveRole";
+const char *const roleProperty = "tovanelAccessibleRole";
 
-QAccessibleInterface *liveFactory(const QString &, QObject *object)
+QAccessibleInterface *roleFactory(const QString &, QObject *object)
 {
     if (!object || !object->isWidgetType()) {
         return nullptr;
     }
-    const QVariant role = object->property(liveRole);
+    const QVariant role = object->property(roleProperty);
     return role.isValid() ? new QAccessibleWidget(
                static_cast<QWidget *>(object), static_cast<QAccessible::Role>(role.toInt()))
                           : nullptr;
@@ -20,14 +20,14 @@ QAccessibleInterface *liveFactory(const QString &, QObject *object)
 
 } // namespace
 
-void showAsLiveRegion(QWidget *widget, QAccessible::Role role)
+void setAccessibleRole(QWidget *widget, QAccessible::Role role)
 {
     static const bool installed = [] {
-        QAccessible::installFactory(liveFactory);
+        QAccessible::installFactory(roleFactory);
         return true;
     }();
     Q_UNUSED(installed)
-    widget->setProperty(liveRole, int(role));
+    widget->setProperty(roleProperty, int(role));
 }
 
 void announceAlert(QWidget *widget)
