@@ -35,6 +35,9 @@ NoteWriter::NoteWriter(const QString &root, const NoteSource &source, QObject *p
     m_autosave.setInterval(autosaveDelayMs);
     m_autosave.setTimerType(Qt::PreciseTimer);
     connect(&m_autosave, &QTimer::timeout, this, &NoteWriter::startSave);
+    m_longestUnsaved.setSingleShot(true);
+    m_longestUnsaved.setInterval(longestUnsavedMs);
+    connect(&m_longestUnsaved, &QTimer::timeout, this, &NoteWriter::startSave);
     m_retry.setSingleShot(true);
     m_retry.setInterval(saveRetryIntervalMs);
     connect(&m_retry, &QTimer::timeout, this, &NoteWriter::startSave);
@@ -141,6 +144,9 @@ void NoteWriter::noteChanged(const QUuid &id)
     m_dirtyNoteIDs.insert(id);
     ++m_changes[id];
     m_autosave.start();
+    if (!m_longestUnsaved.isActive()) {
+        m_longestUnsaved.start();
+    }
     updateRetry();
 }
 
@@ -179,6 +185,7 @@ void NoteWriter::flush()
 {
     waitForSave();
     m_autosave.stop();
+    m_longestUnsaved.stop();
     // A note that could not be written stays dirty, so a transient failure is retried.
     bool wroteNotes = false;
     for (auto it = m_dirtyNoteIDs.begin(); it != m_dirtyNoteIDs.end();) {
@@ -256,6 +263,7 @@ bool NoteWriter::isOnDisk(const QUuid &id, bool hasContent) const
 void NoteWriter::startSave()
 {
     m_autosave.stop();
+    m_longestUnsaved.stop();
     if (m_save.valid()) {
         m_saveAgain = true;
         return;

@@ -46,10 +46,11 @@ protected:
 // the manifest and the archive folder. The model tells it which notes changed and when the
 // manifest must be written; it reads what to write from the source. Main thread only.
 //
-// A changed note reaches the disk autosaveDelayMs after its last change (or at flush()); the
-// manifest is written at once. A note that could not be written stays dirty; while anything a
-// flush would write again fails, a flush runs every saveRetryIntervalMs. saveFailure() is
-// always up to date with the writes made so far.
+// A changed note reaches the disk autosaveDelayMs after its last change (or at flush()), and
+// while changes keep coming without that pause, longestUnsavedMs after the first unsaved one,
+// so steady typing is never long on no disk; the manifest is written at once. A note that could not
+// be written stays dirty; while anything a flush would write again fails, a flush runs every
+// saveRetryIntervalMs. saveFailure() is always up to date with the writes made so far.
 //
 // Others write the folder too (a sync tool, an editor, another computer). The writer remembers
 // what each note's file held when it last read or wrote it (DiskFingerprint) and never writes
@@ -80,15 +81,16 @@ class FolderWatcher;
 // The autosave and the retry write the notes on a thread of their own, from snapshots of the dirty
 // notes taken when they start (after the note files were compared with what was last seen of
 // them), so a keystroke never waits for a long note to be encoded and synced; their outcome is
-// taken in on the main thread, which then writes the manifest and emits flushed. One such save runs at a time,
-// and everything else that reads or writes the folder (flush(), the manifest, the archive, a
-// rescan) first waits for it, so the files change in the order the model asked, by one writer at
-// a time, and a save's own write is never taken for someone else's.
+// taken in on the main thread, which then writes the manifest and emits flushed. One such save runs
+// at a time, and everything else that reads or writes the folder (flush(), the manifest, the
+// archive, a rescan) first waits for it, so the files change in the order the model asked, by one
+// writer at a time, and a save's own write is never taken for someone else's.
 class NoteWriter final : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int autosaveDelayMs = 500;
+    static constexpr int longestUnsavedMs = 2000;
     static constexpr int saveRetryIntervalMs = 3000;
 
     // The source must outlive the writer.
@@ -221,7 +223,8 @@ private:
         AtomicFile::FolderSync folderSync = AtomicFile::FolderSync::Now,
         const QString &failureKey = {}, DiskFingerprint *written = nullptr);
     // Keeps the outcome of one write; true when it succeeded.
-    bool recordWrite(const QString &path, const QString &key, const std::optional<QString> &failure);
+    bool recordWrite(
+        const QString &path, const QString &key, const std::optional<QString> &failure);
 
     const QString m_root;
     const NoteSource &m_source;
@@ -248,6 +251,9 @@ private:
     // Counts each note's changes, so a save tells whether the note changed again while it wrote.
     std::map<QUuid, quint64> m_changes;
     QTimer m_autosave;
+    // Started by the first change since the last save and not by later ones: the debounce alone
+    // never saves while the keys never pause.
+    QTimer m_longestUnsaved;
     QTimer m_retry;
     SaveFailures m_failures;
     std::future<SaveOutcome> m_save;

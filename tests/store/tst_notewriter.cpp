@@ -47,6 +47,7 @@ class TestNoteWriter : public QObject {
 private Q_SLOTS:
     void init();
     void autosaveIsTrailingDebounce();
+    void steadyTypingIsSavedWithoutAPause();
     void flushCancelsPendingAutosave();
     void flushWithNothingDirtyWritesManifestOnly();
     void writesTheTextAsItIsWhenItWrites();
@@ -73,6 +74,24 @@ void TestNoteWriter::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_writer = std::make_unique<NoteWriter>(root(), m_notes);
     m_notes.contents = m_writer->load();
+}
+
+// Keys 0.1 s apart never give the debounce its pause: the note still reaches the disk within
+// the longest wait, not only after the typing stops (or never, on a crash).
+void TestNoteWriter::steadyTypingIsSavedWithoutAPause()
+{
+    const QString path = noteFile(firstTab());
+    QElapsedTimer typing;
+    typing.start();
+    int keys = 0;
+    while (!QFile::exists(path) && typing.elapsed() < NoteWriter::longestUnsavedMs * 3) {
+        setText(firstTab(), QString::number(++keys));
+        m_writer->noteChanged(firstTab());
+        QTest::qWait(NoteWriter::autosaveDelayMs / 5);
+    }
+    QVERIFY2(QFile::exists(path), "typing without a pause was never saved");
+    QVERIFY2(keys > NoteWriter::longestUnsavedMs / (NoteWriter::autosaveDelayMs / 5) / 2,
+        qPrintable(QString::number(keys)));
 }
 
 void TestNoteWriter::autosaveIsTrailingDebounce()
