@@ -111,7 +111,7 @@ void NoteWriter::rescan(const QSet<QString> &paths, bool everything)
             continue;
         }
         const std::optional<QUuid> id = NoteFile::idFromFileName(path.mid(notes.size()));
-        if (id && path == DataDirectory::notePath(m_root, *id) && m_source.noteText(*id)) {
+        if (id && path == DataDirectory::notePath(m_root, *id) && m_source.noteSnapshot(*id)) {
             changed.insert(*id);
         }
     }
@@ -270,7 +270,8 @@ void NoteWriter::startSave()
     }
     SaveJob job;
     for (auto it = m_dirtyNoteIDs.begin(); it != m_dirtyNoteIDs.end();) {
-        if (!m_source.noteText(*it)) {
+        // Not its text (that would close the editing gap): whether it is still open.
+        if (!m_source.noteSnapshot(*it)) {
             // Closed since: nothing to write.
             it = m_dirtyNoteIDs.erase(it);
             continue;
