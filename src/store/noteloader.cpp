@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QThread>
 
+#include <algorithm>
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace NoteLoader {
 
@@ -91,6 +94,16 @@ namespace {
     }
 
     // A hand-edited list may name a tab twice; the first mention wins.
+    // Nanoseconds since the epoch, 0 for a file that is gone.
+    qint64 modifiedNs(const QString &path)
+    {
+        struct stat info { };
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+            return 0;
+        }
+        return qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    }
+
     bool isNew(const StoreContents &contents, const QUuid &id)
     {
         return !contents.colorIndices.contains(id);
@@ -151,19 +164,27 @@ namespace {
     {
         QByteArray scratch;
         const QDir notes(DataDirectory::notesFolder(root));
-        const QStringList names
-            = notes.entryList({ QStringLiteral("*") + NoteFile::suffix }, QDir::Files, QDir::Time);
-        qsizetype adopted = 0;
-        for (const QString &name : names) {
+        // Only the files no tab names are dated and sorted: with thousands of tabs, sorting the
+        // whole folder by time cost a time-zone lookup per comparison.
+        std::vector<std::pair<qint64, QString>> fresh;
+        for (const QString &name : notes.entryList(
+                 { QStringLiteral("*") + NoteFile::suffix }, QDir::Files, QDir::Unsorted)) {
             const std::optional<QUuid> id = NoteFile::idFromFileName(name);
-            if (!id || name != NoteFile::fileName(*id) || !isNew(contents, *id)) {
-                continue;
+            if (id && name == NoteFile::fileName(*id) && isNew(contents, *id)) {
+                fresh.emplace_back(modifiedNs(notes.filePath(name)), name);
             }
+        }
+        std::stable_sort(fresh.begin(), fresh.end(), [](const auto &a, const auto &b) {
+            return a.first > b.first || (a.first == b.first && a.second < b.second);
+        });
+        qsizetype adopted = 0;
+        for (const auto &[modified, name] : fresh) {
+            const QUuid id = *NoteFile::idFromFileName(name);
             NoteFile::Contents note = NoteFile::read(notes.filePath(name), scratch);
             if (note.status == NoteFile::Status::Text && !NoteText::isBlank(note.text)
-                && !isArchived(root, *id, note.text)) {
-                seen.record(*id, note);
-                contents.appendTab(*id, std::move(note.text));
+                && !isArchived(root, id, note.text)) {
+                seen.record(id, note);
+                contents.appendTab(id, std::move(note.text));
                 ++adopted;
             }
         }

@@ -91,8 +91,9 @@ void NoteWriter::watch(OutsideChanges &listener)
             QFileInfo(DataDirectory::archiveFolder(m_root)).fileName() },
         this);
     connect(m_watcher, &FolderWatcher::changed, this, &NoteWriter::rescan);
-    // What changed between the load and the first watch.
-    rescan({}, true);
+    // What changed between the load and the first watch, once the first frame is out: with
+    // thousands of tabs, a look at every note file.
+    QTimer::singleShot(0, this, [this] { rescan({}, true); });
 }
 
 void NoteWriter::rescan(const QSet<QString> &paths, bool everything)

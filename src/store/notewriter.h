@@ -105,7 +105,8 @@ public:
     // without some of the tabs is written anew from what was read. Called once, first.
     [[nodiscard]] StoreContents load();
     // From now on, changes others make to the notes are found within a second (FolderWatcher)
-    // and told to listener, which must outlive the writer.
+    // and told to listener, which must outlive the writer; what changed since the load is looked
+    // for on the next turn of the event loop.
     void watch(OutsideChanges &listener);
     // Looks at the note files at paths now (every open note's when everything), as after the
     // watcher reported them.

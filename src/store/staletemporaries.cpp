@@ -32,9 +32,11 @@ namespace {
 
 void remove(const QString &folder, const QDateTime &runStart)
 {
-    const QDir dir(folder);
-    const QFileInfoList entries
-        = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
+    // Only names a temporary of ours can have are looked at closer: a folder of thousands of
+    // notes is not stat-ed file by file at every start.
+    const QDir dir(folder, AtomicFile::temporaryNameFilter(),
+        QDir::Unsorted, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    const QFileInfoList entries = dir.entryInfoList();
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (const QFileInfo &entry : entries) {
         if (isOurTemporary(entry.fileName()) && isStale(entry.lastModified(), runStart, now)) {
