@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -129,6 +130,37 @@ namespace {
         loadTexts(root, contents, unreadable, seen);
         contents.activeTabID = chosenActive(contents, manifest.active);
         return contents;
+    }
+
+    // A close moves the note into the archive before the manifest that drops its tab is
+    // written: a kill in between leaves a listed tab whose note is in the archive, not in notes/.
+    // Such a tab is closed, not an empty one; a tab merely without a file yet stays. Returns
+    // whether any was dropped.
+    bool dropClosedTabs(const QString &root, StoreContents &contents, Seen &seen)
+    {
+        QList<QUuid> closed;
+        for (const QUuid &id : std::as_const(contents.tabIDs)) {
+            if (!seen.files[id].exists && QFileInfo::exists(DataDirectory::archivePath(root, id))) {
+                closed.append(id);
+            }
+        }
+        if (closed.isEmpty() || closed.size() == contents.tabIDs.size()) {
+            return false;
+        }
+        for (const QUuid &id : closed) {
+            const qsizetype position = contents.tabIDs.indexOf(id);
+            contents.tabIDs.removeAt(position);
+            contents.texts.remove(id);
+            contents.colorIndices.remove(id);
+            contents.textSizes.remove(id);
+            contents.paperIndices.remove(id);
+            seen.files.erase(id);
+            if (contents.activeTabID == id) {
+                contents.activeTabID
+                    = contents.tabIDs.at(qMin(position, contents.tabIDs.size() - 1));
+            }
+        }
+        return true;
     }
 
     StoreContents fromLegacy(const QString &root, const LegacyManifest &manifest,
@@ -266,7 +298,9 @@ Loaded load(const QString &root)
             decoded = true;
             if (!manifest->tabs.isEmpty()) {
                 loaded.contents = fromCurrent(root, *manifest, loaded.unreadableNotes, seen);
-                loaded.manifestOutdated = adoptNoteFiles(root, loaded.contents, seen) > 0;
+                const bool dropped = dropClosedTabs(root, loaded.contents, seen);
+                loaded.manifestOutdated
+                    = adoptNoteFiles(root, loaded.contents, seen) > 0 || dropped;
                 return loaded;
             }
         } else if (const std::optional<LegacyManifest> legacy

@@ -725,7 +725,10 @@ bool NoteWriter::moveToArchive(const QUuid &id, bool noteFileIsCurrent)
             = ArchiveTarget::pathFor(DataDirectory::archiveFolder(m_root), id, text.toUtf8());
         QFile::remove(target);
         // A rename keeps the modification time, which the archive reads as the closing time.
+        // Made durable before the manifest that drops the tab is written.
         if (QFile::rename(source, target)) {
+            AtomicFile::syncFolder(DataDirectory::archiveFolder(m_root));
+            AtomicFile::syncFolder(DataDirectory::notesFolder(m_root));
             return true;
         }
     }

@@ -72,6 +72,16 @@ private Q_SLOTS:
 
             const QStringList torn = tornFiles(root);
             QVERIFY2(torn.isEmpty(), qPrintable(torn.join(", ")));
+            // Killed between a close's move into the archive and its manifest: the next start
+            // shows the tab closed, never as an empty ghost of the archived note.
+            {
+                const TabsStore next(root);
+                for (const QUuid &id : next.tabIDs()) {
+                    QVERIFY2(!next.text(id).isEmpty()
+                            || !QFile::exists(DataDirectory::archivePath(root, id)),
+                        qPrintable(id.toString()));
+                }
+            }
             // Killed before the first start wrote one, there is none yet: its old content.
             if (QFile::exists(DataDirectory::manifestPath(root))) {
                 const std::optional<Manifest> manifest
@@ -86,7 +96,7 @@ private Q_SLOTS:
         for (const QString &folder :
             { root, DataDirectory::notesFolder(root), DataDirectory::archiveFolder(root) }) {
             const QStringList temporaries
-                = QDir(folder).entryList({ "*.txt.??????", "manifest.json.??????" }, QDir::Files);
+                = QDir(folder).entryList({ ".*.tovanel-??????" }, QDir::Files | QDir::Hidden);
             QVERIFY2(temporaries.isEmpty(), qPrintable(temporaries.join(", ")));
         }
     }

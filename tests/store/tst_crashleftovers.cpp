@@ -4,6 +4,7 @@
 
 #include "storetestsupport.h"
 
+#include <QJsonArray>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -92,27 +93,25 @@ private Q_SLOTS:
         QCOMPARE(filesIn(root()), QStringList { noteName });
     }
 
-    // Killed between moving the note into the archive and writing the manifest: the tab comes
-    // back empty, and its next close must not replace what the archive holds.
-    void archivedTextSurvivesTheTabComingBack()
+    // Killed between moving the note into the archive and writing the manifest: the tab is
+    // closed at the next start, not back as an empty ghost, and the archive keeps its text. A
+    // tab that merely has no file yet stays.
+    void tabClosedBeforeTheKillStaysClosed()
     {
-        const Manifest manifest = manifestWithColors({ 0, 1 });
+        const Manifest manifest = manifestWithColors({ 0, 1, 2 });
         writeManifest(root(), manifest);
-        const QUuid id = manifest.tabs.first().id;
-        writeBytes(DataDirectory::archivePath(root(), id), "archived before the kill");
+        const QUuid closed = manifest.tabs.at(0).id;
+        const QUuid open = manifest.tabs.at(1).id;
+        writeBytes(DataDirectory::archivePath(root(), closed), "archived before the kill");
+        writeBytes(DataDirectory::notePath(root(), open), "still open");
 
-        TabsStore store(root());
-        QCOMPARE(store.text(id), QString());
-        store.setActiveText(QStringLiteral("typed after the restart"));
-        store.close(id);
-
-        QCOMPARE(readBytes(DataDirectory::archivePath(root(), id)), "archived before the kill");
-        QStringList texts;
-        for (const ArchivedNote &note : store.archivedNotes()) {
-            texts.append(note.text);
-        }
-        texts.sort();
-        QCOMPARE(texts, (QStringList { "archived before the kill", "typed after the restart" }));
+        const TabsStore store(root());
+        QCOMPARE(store.tabIDs(), (QList<QUuid> { open, manifest.tabs.at(2).id }));
+        QCOMPARE(store.activeTabID(), open);
+        QCOMPARE(store.text(open), QStringLiteral("still open"));
+        QCOMPARE(readManifest(root()).value("tabs").toArray().size(), 2);
+        QCOMPARE(store.archivedNotes().size(), 1);
+        QCOMPARE(store.archivedNotes().first().text, QStringLiteral("archived before the kill"));
     }
 
 private:
