@@ -2,11 +2,15 @@
 //   savedriver load DIR          loads DIR and prints the number of tabs
 //   savedriver edit DIR TEXT     loads DIR, types TEXT into the active note, flushes
 //   savedriver type DIR          edits, saves, closes and opens tabs until it is killed
+//   savedriver add DIR TEXT      opens a tab, types TEXT into it, flushes, says so and waits to
+//                                be killed
 #include "faulttext.h"
 #include "store/tabsstore.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +58,14 @@ int main(int argc, char *argv[])
         store.setActiveText(arguments.at(3));
         store.flush();
         out << "failure=" << store.saveFailure() << '\n';
+    } else if (arguments.at(1) == u"add" && arguments.size() == 4) {
+        store.newTab();
+        store.setActiveText(arguments.at(3));
+        store.flush();
+        out << "failure=" << store.saveFailure() << Qt::endl;
+        for (;;) {
+            ::pause();
+        }
     } else if (arguments.at(1) == u"type") {
         typeForever(store);
     } else {
