@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The main cases on one kind of tray host (HOST_KIND, see hosts.sh): the icon appears; a left
-# click opens the panel where the icon is and typing is saved; Ctrl+T and Ctrl+W; --toggle hides
+# click opens the panel where the icon is and typing is saved; letters typed right after a click
+# on a tab chip reach that tab's note; Ctrl+T and Ctrl+W; --toggle hides
 # and shows; a right click opens the status menu, over the open panel too; "Quit Tovanel" quits
 # with the text saved.
 E2E_NAME=host_cases_$HOST_KIND
@@ -25,6 +26,20 @@ e2e_wait_until 5 host_panel_focused
 host_type "Buy oat milk"
 e2e_wait_for_file_content "$(active_note_file)" "Buy oat milk" 3
 host_screenshot open-panel >/dev/null
+
+# The second chip: the note panel is 390 wide inside the popover's chrome, its eight chips 31 px
+# apart from x 61, 20 px down.
+first_tab=$(active_tab_id)
+second_tab=$(manifest | grep -o '"id":"[^"]*"' | sed -n 2p | cut -d'"' -f4)
+active_is() { [ "$(active_tab_id)" = "$1" ]; }
+read -r px py pw _ <<<"$(host_panel_geometry)"
+inset=$(((pw - 390) / 2))
+host_click $((px + inset + 61 + 31)) $((py + inset + 20)) 1
+e2e_wait_until 3 active_is "$second_tab"
+host_type "After a chip"
+e2e_wait_for_file_content "$TOVANEL_DATA_DIR/notes/$second_tab.txt" "After a chip" 3
+host_click $((px + inset + 61)) $((py + inset + 20)) 1
+e2e_wait_until 3 active_is "$first_tab"
 
 e2e_expect_eq "tabs at start" "$(tab_count)" 8
 host_key ctrl+t
