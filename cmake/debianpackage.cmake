@@ -20,6 +20,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/tovanel/tovanel)
 # where the tray's position is unknown).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-wayland")
+# Qt's own catalogs, so the menus and dialogs Qt draws speak the user's language with Tovanel's.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # Stripped as Debian strips: the debug symbols and the compiler's notes go.
 set(CPACK_TOVANEL_STRIP ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/stripforpackage.cmake)
