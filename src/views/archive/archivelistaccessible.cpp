@@ -4,15 +4,6 @@
 
 namespace {
 
-QAccessibleInterface *listFactory(const QString &className, QObject *object)
-{
-    // A class name, untranslated.
-    if (className == QLatin1String("ArchiveListView") && object && object->isWidgetType()) {
-        return new ArchiveListAccessible(static_cast<ArchiveListView *>(object));
-    }
-    return nullptr;
-}
-
 QString keyOf(const ArchivedNote &note) { return note.id.toString(QUuid::WithoutBraces); }
 
 } // namespace
@@ -20,15 +11,6 @@ QString keyOf(const ArchivedNote &note) { return note.id.toString(QUuid::Without
 ArchiveListAccessible::ArchiveListAccessible(ArchiveListView *list)
     : PaintedItemsAccessible(list, QAccessible::List, QAccessible::ListItem)
 {
-}
-
-void ArchiveListAccessible::installFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(listFactory);
-        return true;
-    }();
-    Q_UNUSED(installed)
 }
 
 // Names that identify the actions to assistive technology, as Qt's own "Press" does

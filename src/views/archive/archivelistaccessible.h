@@ -10,9 +10,6 @@ class ArchiveListAccessible final : public PaintedItemsAccessible {
 public:
     explicit ArchiveListAccessible(ArchiveListView *list);
 
-    // Makes Qt build this interface for every archive list; once per process.
-    static void installFactory();
-
     [[nodiscard]] QStringList itemKeys() const override;
     [[nodiscard]] QString itemName(const QString &key) const override;
     [[nodiscard]] QString itemDescription(const QString &key) const override;

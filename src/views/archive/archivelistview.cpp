@@ -2,6 +2,7 @@
 
 #include "views/archive/archivelistaccessible.h"
 #include "views/archive/archiverowtext.h"
+#include "views/paint/accessiblefactory.h"
 #include "views/paint/labelcolors.h"
 #include "views/paint/symbols.h"
 #include "views/paint/thinscroller.h"
@@ -83,7 +84,7 @@ ArchiveListView::ArchiveListView(QWidget *parent)
     , m_now([] { return QDateTime::currentDateTime(); })
 {
     // Before anything asks for this widget's interface, which Qt keeps once made.
-    ArchiveListAccessible::installFactory();
+    installAccessibleFactory<ArchiveListView, ArchiveListAccessible>();
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The note window's slim scroller, shown while the list is longer than the panel.

@@ -5,15 +5,6 @@
 
 namespace {
 
-QAccessibleInterface *pickerFactory(const QString &className, QObject *object)
-{
-    // A class name, untranslated.
-    if (className == QLatin1String("PaperPickerView") && object && object->isWidgetType()) {
-        return new PaperPickerAccessible(static_cast<PaperPickerView *>(object));
-    }
-    return nullptr;
-}
-
 // The keys are the positions in the display order, which never changes.
 int positionOf(const QString &key) { return key.toInt(); }
 
@@ -22,15 +13,6 @@ int positionOf(const QString &key) { return key.toInt(); }
 PaperPickerAccessible::PaperPickerAccessible(PaperPickerView *picker)
     : PaintedItemsAccessible(picker, QAccessible::Grouping, QAccessible::RadioButton)
 {
-}
-
-void PaperPickerAccessible::installFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(pickerFactory);
-        return true;
-    }();
-    Q_UNUSED(installed)
 }
 
 PaperPickerView *PaperPickerAccessible::picker() const

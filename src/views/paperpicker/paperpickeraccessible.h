@@ -11,9 +11,6 @@ class PaperPickerAccessible final : public PaintedItemsAccessible {
 public:
     explicit PaperPickerAccessible(PaperPickerView *picker);
 
-    // Makes Qt build this interface for every paper picker; once per process.
-    static void installFactory();
-
     [[nodiscard]] QStringList itemKeys() const override;
     [[nodiscard]] QString itemName(const QString &key) const override;
     [[nodiscard]] QAccessible::State itemState(const QString &key) const override;

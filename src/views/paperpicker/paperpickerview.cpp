@@ -3,6 +3,7 @@
 #include "store/tabsstore.h"
 #include "views/paint/bubblewithbeak.h"
 #include "views/paint/colors.h"
+#include "views/paint/accessiblefactory.h"
 #include "views/paint/motion.h"
 #include "views/paperpicker/cardshadow.h"
 #include "views/paperpicker/outsidepresswatcher.h"
@@ -52,7 +53,7 @@ PaperPickerView::PaperPickerView(NoteModels models, QWidget *host)
     , m_fade(new QVariantAnimation(this))
 {
     // Before anything asks for this widget's interface, which Qt keeps once made.
-    PaperPickerAccessible::installFactory();
+    installAccessibleFactory<PaperPickerView, PaperPickerAccessible>();
     hide();
     const QSize card = PaperPicker::cardSize().toSize();
     resize(card + QSize(2 * outlineRoom, 2 * outlineRoom));

@@ -66,15 +66,6 @@ private:
     std::optional<QUuid> m_chip;
 };
 
-QAccessibleInterface *stripFactory(const QString &className, QObject *object)
-{
-    // A class name, untranslated.
-    if (className == QLatin1String("TabStripView") && object && object->isWidgetType()) {
-        return new TabStripAccessible(static_cast<TabStripView *>(object));
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TabStripAccessible::TabStripAccessible(TabStripView *strip)
@@ -90,15 +81,6 @@ TabStripAccessible::~TabStripAccessible()
     if (m_plus) {
         QAccessible::deleteAccessibleInterface(m_plus);
     }
-}
-
-void TabStripAccessible::installFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(stripFactory);
-        return true;
-    }();
-    Q_UNUSED(installed)
 }
 
 TabStripView *TabStripAccessible::strip() const { return static_cast<TabStripView *>(widget()); }

@@ -19,9 +19,6 @@ public:
     TabStripAccessible(const TabStripAccessible &) = delete;
     TabStripAccessible &operator=(const TabStripAccessible &) = delete;
 
-    // Makes Qt build this interface for every tab strip; once per process.
-    static void installFactory();
-
     [[nodiscard]] int childCount() const override;
     [[nodiscard]] QAccessibleInterface *child(int index) const override;
     [[nodiscard]] int indexOfChild(const QAccessibleInterface *child) const override;

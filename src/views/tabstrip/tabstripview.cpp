@@ -1,6 +1,7 @@
 #include "views/tabstrip/tabstripview.h"
 
 #include "store/tabsstore.h"
+#include "views/paint/accessiblefactory.h"
 #include "views/paint/labelcolors.h"
 #include "views/paint/motion.h"
 #include "views/paint/roundedwindow.h"
@@ -46,7 +47,7 @@ TabStripView::TabStripView(NoteModels models, Presentation presentation, QWidget
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
-    TabStripAccessible::installFactory();
+    installAccessibleFactory<TabStripView, TabStripAccessible>();
     m_clock.start();
     m_frameTimer.setInterval(frameIntervalMs);
     m_frameTimer.setTimerType(Qt::PreciseTimer);
