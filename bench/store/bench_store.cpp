@@ -1,19 +1,25 @@
 // Times the note store against the floor of the work it cannot avoid: loading 1,000 notes of
 // 20 KB against reading the same files into QStrings, and flushing 100 dirty notes against
 // writing the same notes with the same atomic-write routine alone. Then loads a manifest of
-// identifiers crafted to collide in QUuid's hash against one of random identifiers.
+// identifiers crafted to collide in QUuid's hash against one of random identifiers, and times a
+// rescan after one of the 1,000 notes changed outside (as the watcher reports it) against
+// stating and reading that one; an idle watcher must hold no timers.
 
 #include "store/atomicfile.h"
 #include "store/datadirectory.h"
+#include "store/folderwatcher.h"
 #include "store/manifest.h"
+#include "store/notewriter.h"
 #include "store/tabsstore.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -114,6 +120,29 @@ Timings compare(
     return { best(storeTimes), best(floorTimes) };
 }
 
+// The open notes as loaded, for a writer of their own.
+class LoadedNotes final : public NoteSource {
+public:
+    StoreContents contents;
+    std::optional<QString> noteText(const QUuid &id) const override
+    {
+        const auto found = contents.texts.constFind(id);
+        return found == contents.texts.constEnd() ? std::nullopt : std::optional(found->toString());
+    }
+    Manifest manifest() const override { return contents.manifest(); }
+};
+
+int registeredTimers(const QObject &root)
+{
+    int timers = int(QAbstractEventDispatcher::instance()
+                         ->registeredTimers(const_cast<QObject *>(&root))
+                         .size());
+    for (const QObject *child : root.children()) {
+        timers += registeredTimers(*child);
+    }
+    return timers;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -176,6 +205,34 @@ int main(int argc, char *argv[])
     const Timings identifiers = compare(
         [&] { TabsStore crafted(craftedDir.path()); }, [&] { TabsStore random(randomDir.path()); });
 
+    LoadedNotes notes;
+    NoteWriter writer(root, notes);
+    notes.contents = writer.load();
+    int outsideEdits = 0;
+    const QString changed = DataDirectory::notePath(root, ids.at(0));
+    // As the watcher reports it: the one file named.
+    const Timings rescan = compare([&] { writer.rescan({ changed }, false); },
+        [&] {
+            (void)DiskFingerprint::stamp(changed);
+            QFile file(changed);
+            if (file.open(QIODevice::ReadOnly)) {
+                (void)file.readAll();
+            }
+        },
+        [&] {
+            QFile file(changed);
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(noteText(++outsideEdits).toUtf8());
+            }
+        });
+    QTimer idle;
+    idle.setSingleShot(true);
+    idle.start(FolderWatcher::maximumDelayMs * 2);
+    while (idle.isActive()) {
+        app.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    const int idleTimers = registeredTimers(store) + registeredTimers(writer);
+
     const auto ms = [](double value) { return QString::number(value, 'f', 2); };
     out << "notes: " << tabCount << " x " << noteBytes / 1024 << " KB, " << dirtyCount
         << " dirty, best of " << rounds << " rounds\n";
@@ -183,8 +240,11 @@ int main(int argc, char *argv[])
     out << "flush: store " << ms(flush.store) << " ms, floor " << ms(flush.floor) << " ms\n";
     out << "ids:   " << craftedCount << " crafted " << ms(identifiers.store) << " ms, random "
         << ms(identifiers.floor) << " ms\n";
+    out << "rescan: " << tabCount << " notes, one changed, store " << ms(rescan.store)
+        << " ms, floor " << ms(rescan.floor) << " ms; idle timers " << idleTimers << "\n";
     out << "store: load " << ms(load.store / load.floor) << "x floor, flush "
         << ms(flush.store / flush.floor) << "x floor, crafted ids "
-        << ms(identifiers.store / identifiers.floor) << "x random\n";
+        << ms(identifiers.store / identifiers.floor) << "x random, rescan "
+        << ms(rescan.store / rescan.floor) << "x floor\n";
     return 0;
 }
