@@ -172,6 +172,9 @@ int main(int argc, char *argv[])
         qFatal("the store loaded %lld tabs instead of %d", qlonglong(loadedTabs), tabCount);
     }
 
+    QTemporaryDir floorDir;
+    const QString floorRoot = floorDir.path();
+    QDir().mkpath(DataDirectory::notesFolder(floorRoot));
     TabsStore store(root);
     QList<QByteArray> dirtyBytes;
     int generation = 0;
@@ -189,11 +192,12 @@ int main(int argc, char *argv[])
     const Timings flush = compare([&] { store.flush(); },
         [&] {
             // As the store writes a batch: each note synced, then its folder once.
+            // Into a folder of its own: written into the store's, it would be an outside change.
             for (int i = 0; i < dirtyCount; ++i) {
-                (void)AtomicFile::write(DataDirectory::notePath(root, ids.at(i)), dirtyBytes.at(i),
-                    AtomicFile::FolderSync::Deferred);
+                (void)AtomicFile::write(DataDirectory::notePath(floorRoot, ids.at(i)),
+                    dirtyBytes.at(i), AtomicFile::FolderSync::Deferred);
             }
-            AtomicFile::syncFolder(DataDirectory::notesFolder(root));
+            AtomicFile::syncFolder(DataDirectory::notesFolder(floorRoot));
         },
         makeDirty);
     store.flush();

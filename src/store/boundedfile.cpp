@@ -34,7 +34,7 @@ namespace {
 
 } // namespace
 
-Outcome read(const QString &path, qint64 maxBytes, QByteArray &bytes)
+Outcome read(const QString &path, qint64 maxBytes, QByteArray &bytes, DiskFingerprint *stamp)
 {
     // O_NONBLOCK: opening a FIFO nobody writes to would otherwise wait for a writer.
     const Descriptor file(
@@ -45,6 +45,9 @@ Outcome read(const QString &path, qint64 maxBytes, QByteArray &bytes)
     struct stat info { };
     if (::fstat(file.fd(), &info) != 0) {
         return Outcome::Failed;
+    }
+    if (stamp) {
+        *stamp = DiskFingerprint::stamp(info);
     }
     if (!S_ISREG(info.st_mode)) {
         return Outcome::NotRegular;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/diskfingerprint.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,8 +19,10 @@ enum class Outcome {
 };
 
 // Reads the whole regular file at path (following links) into bytes, if it holds at most
-// maxBytes. The file is opened without blocking and checked before a byte is read.
-[[nodiscard]] Outcome read(const QString &path, qint64 maxBytes, QByteArray &bytes);
+// maxBytes. The file is opened without blocking and checked before a byte is read. stamp, when
+// given, gets the opened file's metadata as it was before the read (hash left 0).
+[[nodiscard]] Outcome read(
+    const QString &path, qint64 maxBytes, QByteArray &bytes, DiskFingerprint *stamp = nullptr);
 
 // True when nothing is at path, or a regular file (also behind links): what may be replaced.
 [[nodiscard]] bool isReplaceable(const QString &path);

@@ -5,19 +5,15 @@
 
 #include <sys/stat.h>
 
-namespace {
-
-DiskFingerprint fromStat(const struct stat &info)
+DiskFingerprint DiskFingerprint::stamp(const struct stat &info)
 {
-    DiskFingerprint stamp;
-    stamp.exists = true;
-    stamp.size = info.st_size;
-    stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
-    stamp.inode = info.st_ino;
-    return stamp;
+    DiskFingerprint result;
+    result.exists = true;
+    result.size = info.st_size;
+    result.modifiedNs = qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    result.inode = info.st_ino;
+    return result;
 }
-
-} // namespace
 
 DiskFingerprint DiskFingerprint::stamp(const QString &path)
 {
@@ -25,7 +21,7 @@ DiskFingerprint DiskFingerprint::stamp(const QString &path)
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
         return {};
     }
-    return fromStat(info);
+    return stamp(info);
 }
 
 DiskFingerprint DiskFingerprint::stamp(int fd)
@@ -34,7 +30,7 @@ DiskFingerprint DiskFingerprint::stamp(int fd)
     if (::fstat(fd, &info) != 0) {
         return {};
     }
-    return fromStat(info);
+    return stamp(info);
 }
 
 DiskFingerprint DiskFingerprint::of(DiskFingerprint stamp, QByteArrayView bytes)

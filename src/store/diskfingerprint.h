@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <sys/stat.h>
+
 // What a file held when Tovanel last read or wrote it: its size, modification time and inode,
 // and a hash of its bytes. Others write the data folder too (a sync tool, an editor, another
 // computer), so a file is written over only while it still matches what was last seen.
@@ -19,6 +21,7 @@ struct DiskFingerprint {
     [[nodiscard]] static DiskFingerprint stamp(const QString &path);
     // The same for an open descriptor, such as the temporary a write is about to rename into place.
     [[nodiscard]] static DiskFingerprint stamp(int fd);
+    [[nodiscard]] static DiskFingerprint stamp(const struct stat &info);
     // bytes, as read from (or written to) a file with the given stamp.
     [[nodiscard]] static DiskFingerprint of(DiskFingerprint stamp, QByteArrayView bytes);
     // Fast rather than strong: it tells a changed file from an unchanged one, no secret rides on

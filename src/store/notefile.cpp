@@ -31,9 +31,10 @@ std::optional<QString> readText(const QString &path)
 
 Contents read(const QString &path, QByteArray &scratch)
 {
-    // Stamped first: a file written while it is read then differs from its stamp afterwards.
-    const DiskFingerprint stamp = DiskFingerprint::stamp(path);
-    switch (BoundedFile::read(path, maximumBytes, scratch)) {
+    // Stamped as opened, before the read: a file written while it is read then differs from its
+    // stamp afterwards.
+    DiskFingerprint stamp;
+    switch (BoundedFile::read(path, maximumBytes, scratch, &stamp)) {
     case BoundedFile::Outcome::Read:
         break;
     case BoundedFile::Outcome::Missing:

@@ -91,9 +91,15 @@ void NoteWriter::watch(OutsideChanges &listener)
             QFileInfo(DataDirectory::archiveFolder(m_root)).fileName() },
         this);
     connect(m_watcher, &FolderWatcher::changed, this, &NoteWriter::rescan);
-    // What changed between the load and the first watch, once the first frame is out: with
-    // thousands of tabs, a look at every note file.
-    QTimer::singleShot(0, this, [this] { rescan({}, true); });
+    // Copies a sync tool set aside while Tovanel was not running, once the first frame is out. A
+    // note changed between the load and now is found by the check before its next write.
+    QTimer::singleShot(0, this, [this] {
+        bool writeNeeded = mergeOutsideManifest();
+        writeNeeded = adoptNoteFiles(conflictCopyNames()) || writeNeeded;
+        if (writeNeeded) {
+            writeManifest();
+        }
+    });
 }
 
 void NoteWriter::rescan(const QSet<QString> &paths, bool everything)
@@ -449,6 +455,14 @@ bool NoteWriter::takeInOutsideVersion(const QUuid &id)
         m_listener->noteKeptBeside(id, copy, now.text);
     }
     return true;
+}
+
+QStringList NoteWriter::conflictCopyNames() const
+{
+    QStringList names = QDir(DataDirectory::notesFolder(m_root))
+                            .entryList({ QStringLiteral("*") + NoteFile::suffix }, QDir::Files);
+    names.removeIf([](const QString &name) { return !SyncNames::conflictCopyOf(name); });
+    return names;
 }
 
 QStringList NoteWriter::manifestCopies() const

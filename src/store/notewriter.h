@@ -198,6 +198,7 @@ private:
     // removed). They join the tabs; true when any did.
     bool adoptNoteFiles(const QStringList &names);
     [[nodiscard]] QStringList manifestCopies() const;
+    [[nodiscard]] QStringList conflictCopyNames() const;
     void removeMergedManifestCopies();
     // Tabs of base that theirs leaves out and whose note is in the archive folder, not in notes/:
     // closed elsewhere.
