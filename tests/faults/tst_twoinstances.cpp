@@ -1,5 +1,8 @@
 #include "platform/singleinstance.h"
 #include "store/datadirectory.h"
+#include "store/tabsstore.h"
+
+#include "store/storetestsupport.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -185,6 +188,26 @@ private Q_SLOTS:
         SingleInstance running(m_dataDirectory);
         QCOMPARE(running.claim({}), SingleInstance::Claim::Primary);
         QVERIFY(!QFile::exists(legacy));
+    }
+
+    // A folder that refuses new entries (read-only, or out of inodes) is held all the same, and
+    // its notes open; only saving says what is wrong.
+    void readOnlyFolderIsHeldAndItsNotesOpen()
+    {
+        const Manifest manifest = StoreTest::manifestWithColors({ 0 });
+        StoreTest::writeManifest(m_dataDirectory, manifest);
+        StoreTest::writeBytes(
+            DataDirectory::notePath(m_dataDirectory, manifest.tabs.first().id), "kept safe");
+        QVERIFY(QDir().mkpath(DataDirectory::archiveFolder(m_dataDirectory)));
+        const StoreTest::ReadOnlyFolder readOnly(m_dataDirectory);
+        if (!readOnly.isLocked()) {
+            QSKIP("cannot make a folder read-only here");
+        }
+        const RuntimeFolder runtime(m_temp->filePath("runtime-f"));
+        SingleInstance running(m_dataDirectory);
+        QCOMPARE(running.claim({}), SingleInstance::Claim::Primary);
+        const TabsStore store(m_dataDirectory);
+        QCOMPARE(store.text(manifest.tabs.first().id), QStringLiteral("kept safe"));
     }
 
 private:
