@@ -224,6 +224,10 @@
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
+    <message>
+        <source>This note is full: a note holds at most 32 MiB. The text was not added.</source>
+        <translation>Diese Notiz ist voll: Eine Notiz fasst höchstens 32 MiB. Der Text wurde nicht eingefügt.</translation>
+    </message>
 </context>
 <context>
     <name>PaperPickerView</name>

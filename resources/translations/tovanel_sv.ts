@@ -224,6 +224,10 @@
         <source>Note</source>
         <translation>Anteckning</translation>
     </message>
+    <message>
+        <source>This note is full: a note holds at most 32 MiB. The text was not added.</source>
+        <translation>Anteckningen är full: en anteckning rymmer högst 32 MiB. Texten lades inte till.</translation>
+    </message>
 </context>
 <context>
     <name>PaperPickerView</name>

@@ -62,6 +62,40 @@ Contents read(const QString &path, QByteArray &scratch)
     return { Status::Text, std::move(text), format, seen };
 }
 
+namespace {
+
+    // The bytes text takes in a file of any format: UTF-8, each line feed as CR LF.
+    qint64 savedSize(QStringView text)
+    {
+        qint64 bytes = 0;
+        for (const QChar c : text) {
+            const char16_t unit = c.unicode();
+            bytes += unit < 0x80     ? (unit == u'\n' ? 2 : 1)
+                : unit < 0x800       ? 2
+                : c.isLowSurrogate() ? 1
+                                     : 3;
+        }
+        return bytes;
+    }
+
+} // namespace
+
+bool surelyFits(qint64 length)
+{
+    // Three bytes a unit and a byte-order mark are the most any text takes.
+    return length * 3 + byteOrderMark.size() <= maximumBytes;
+}
+
+bool editFits(QStringView text, qsizetype position, qsizetype removed, QStringView inserted)
+{
+    if (surelyFits(qint64(text.size()) - removed + inserted.size())) {
+        return true;
+    }
+    return savedSize(text.left(position)) + savedSize(inserted)
+        + savedSize(text.sliced(qMin(text.size(), position + removed))) + byteOrderMark.size()
+        <= maximumBytes;
+}
+
 QByteArray encode(const QString &text, const Format &format)
 {
     QByteArray bytes = text.toUtf8();

@@ -46,6 +46,13 @@ struct Contents {
 [[nodiscard]] std::optional<QUuid> idFromFileName(const QString &fileName);
 // The file's text; nothing when it is missing, special, unreadable or not valid UTF-8.
 [[nodiscard]] std::optional<QString> readText(const QString &path);
+// Whether the note text, with removed units at position replaced by inserted, is still a note
+// that fits in maximumBytes when saved, whatever format its file keeps. Edits that would pass the
+// limit are refused where they are made: a larger file is one the next start cannot read.
+[[nodiscard]] bool editFits(
+    QStringView text, qsizetype position, qsizetype removed, QStringView inserted);
+// True when any text of length UTF-16 units fits, so an editor need not look at the text.
+[[nodiscard]] bool surelyFits(qint64 length);
 // The bytes of a note file holding text in format.
 [[nodiscard]] QByteArray encode(const QString &text, const Format &format = {});
 // What the file holds, read through scratch, which a caller reading many files reuses so that

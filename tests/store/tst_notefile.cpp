@@ -55,6 +55,37 @@ private Q_SLOTS:
         QCOMPARE(readBytes(path), afterEdit);
     }
 
+    // What a note may grow to: its file, in any format it keeps, within the size a start reads.
+    void editFitsTheFileLimit_data()
+    {
+        QTest::addColumn<qsizetype>("length");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<qsizetype>("removed");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<bool>("fits");
+        // Three bytes are kept for a byte-order mark.
+        const qsizetype room = NoteFile::maximumBytes - 3;
+        QTest::newRow("a short note") << qsizetype(3) << "a" << qsizetype(0) << "b" << true;
+        QTest::newRow("up to the last byte") << room - 1 << "a" << qsizetype(0) << "b" << true;
+        QTest::newRow("one byte past") << room << "a" << qsizetype(0) << "b" << false;
+        QTest::newRow("a selection replaced frees room")
+            << room << "a" << qsizetype(2) << "bc" << true;
+        QTest::newRow("two-byte letters") << room / 2 + 1 << "\u00e9" << qsizetype(0) << "b" << false;
+        QTest::newRow("line feeds may become CR LF") << room / 2 + 1 << "\n"
+                                                     << qsizetype(0) << "b" << false;
+    }
+
+    void editFitsTheFileLimit()
+    {
+        QFETCH(qsizetype, length);
+        QFETCH(QString, unit);
+        QFETCH(qsizetype, removed);
+        QFETCH(QString, inserted);
+        QFETCH(bool, fits);
+        const QString text = unit.repeated(length / unit.size());
+        QCOMPARE(NoteFile::editFits(text, text.size() - removed, removed, inserted), fits);
+    }
+
     void newNotesAreWrittenWithLineFeedsAndNoMark()
     {
         QTemporaryDir dir;

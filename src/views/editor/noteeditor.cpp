@@ -1,5 +1,6 @@
 #include "views/editor/noteeditor.h"
 
+#include "store/notefile.h"
 #include "store/tabsstore.h"
 #include "views/editor/endinset.h"
 #include "views/editor/notedocuments.h"
@@ -8,10 +9,13 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QToolTip>
 
 NoteEditor::NoteEditor(TabsStore &store, NoteDocuments &documents, QWidget *parent)
     : QPlainTextEdit(parent)
@@ -166,6 +170,10 @@ void NoteEditor::transform(Transform transform)
 void NoteEditor::commit(const QString &replacement, const VerbTarget &verb)
 {
     const QString before = m_store.activeText();
+    if (!NoteFile::editFits(before, verb.target.location, verb.target.length, replacement)) {
+        sayNoteIsFull();
+        return;
+    }
     if (m_shownTab.isNull()) {
         // No editor on screen: the note still changes, without undo or a selection.
         m_store.replaceInActiveText(verb.target.location, verb.target.length, replacement);
@@ -201,7 +209,47 @@ void NoteEditor::keyPressEvent(QKeyEvent *event)
         undo();
         return;
     }
+    const bool typesText = !event->text().isEmpty() && event->text().at(0).isPrint();
+    const bool breaksLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if ((typesText || breaksLine) && !admits(breaksLine ? QStringLiteral("\n") : event->text())) {
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void NoteEditor::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!event->commitString().isEmpty() && !admits(event->commitString())) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void NoteEditor::insertFromMimeData(const QMimeData *source)
+{
+    if (source->hasText() && !admits(source->text())) {
+        return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+bool NoteEditor::admits(const QString &inserted)
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype removed = cursor.selectionEnd() - cursor.selectionStart();
+    if (NoteFile::surelyFits(shownLength() - removed + inserted.size())
+        || NoteFile::editFits(m_store.activeText(), cursor.selectionStart(), removed, inserted)) {
+        return true;
+    }
+    sayNoteIsFull();
+    return false;
+}
+
+void NoteEditor::sayNoteIsFull()
+{
+    QToolTip::showText(viewport()->mapToGlobal(cursorRect().bottomLeft()),
+        tr("This note is full: a note holds at most 32 MiB. The text was not added."), this);
 }
 
 qint64 NoteEditor::caretPosition() const { return textCursor().position(); }

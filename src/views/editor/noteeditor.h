@@ -54,10 +54,16 @@ public Q_SLOTS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Whether inserted may replace the selection: a note must stay within the size its file
+    // may have (NoteFile::maximumBytes). A refused edit says why, by the caret.
+    [[nodiscard]] bool admits(const QString &inserted);
+    void sayNoteIsFull();
     void showActiveTab();
     void release();
     void showDocument(QTextDocument *document);

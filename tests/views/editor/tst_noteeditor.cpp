@@ -1,6 +1,8 @@
+#include "store/notefile.h"
 #include "support/notewindowfixture.h"
 #include "views/editor/noteeditor.h"
 
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QtTest>
@@ -23,6 +25,7 @@ private Q_SLOTS:
     void undoingATransformSelectsWhatItRewrote_data();
     void undoingATransformSelectsWhatItRewrote();
     void eachParagraphRunsInTheDirectionOfItsText();
+    void aFullNoteTakesNoMoreText();
 
 private:
     [[nodiscard]] std::unique_ptr<NoteEditor> shownEditor();
@@ -220,6 +223,31 @@ void TestNoteEditor::eachParagraphRunsInTheDirectionOfItsText()
     QVERIFY2(startsAt(0) > width / 2, "Hebrew starts on the right");
     QVERIFY2(startsAt(1) < width / 2, "Latin first, so left to right");
     QVERIFY2(startsAt(2) > width / 2, "Arabic first, so right to left");
+}
+
+// A note at the size its file may have takes no more: typing and pasting are refused (the
+// next start could not read a larger file), and what is there stays; deleting still works.
+void TestNoteEditor::aFullNoteTakesNoMoreText()
+{
+    // Lines, as a real note has: one line of 32 MiB would take the layout minutes. A line feed
+    // may be saved as CR LF, so a line of 64 units takes 65 bytes; the note ends 4 bytes short of
+    // the limit with its byte-order mark.
+    const QString line = QString(63, u'x') + u'\n';
+    const qsizetype room = NoteFile::maximumBytes - 4;
+    const QString full = line.repeated(room / 65) + QString(room % 65, u'x');
+    QVERIFY(NoteFile::editFits(full, full.size(), 0, u"y"));
+    QVERIFY(!NoteFile::editFits(full, full.size(), 0, u"yz"));
+    m_store->setActiveText(full + u'y');
+    const auto editor = shownEditor();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    editor->moveCursor(QTextCursor::End);
+    type(editor.get(), "z");
+    QGuiApplication::clipboard()->setText("pasted");
+    editor->paste();
+    QCOMPARE(m_store->activeTextLength(), full.size() + 1);
+    QCOMPARE(editor->shownLength(), full.size() + 1);
+    QTest::keyClick(editor.get(), Qt::Key_Backspace);
+    QCOMPARE(m_store->activeTextLength(), full.size());
 }
 
 QTEST_MAIN(TestNoteEditor)
