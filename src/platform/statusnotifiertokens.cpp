@@ -153,6 +153,14 @@ public:
         , m_icon(std::move(icon))
         , m_toolTip(std::move(toolTip))
     {
+        // The bus relays the signals of the adaptor in place, now this one: Qt's are passed on.
+        connect(qt, SIGNAL(NewTitle()), this, SIGNAL(NewTitle()));
+        connect(qt, SIGNAL(NewIcon()), this, SIGNAL(NewIcon()));
+        connect(qt, SIGNAL(NewAttentionIcon()), this, SIGNAL(NewAttentionIcon()));
+        connect(qt, SIGNAL(NewOverlayIcon()), this, SIGNAL(NewOverlayIcon()));
+        connect(qt, SIGNAL(NewMenu()), this, SIGNAL(NewMenu()));
+        connect(qt, SIGNAL(NewToolTip()), this, SIGNAL(NewToolTip()));
+        connect(qt, SIGNAL(NewStatus(QString)), this, SIGNAL(NewStatus(QString)));
     }
 
     QString category() const { return text("Category"); }
@@ -171,6 +179,15 @@ public:
     ItemPixmaps attentionIconPixmap() const { return {}; }
     QString attentionMovieName() const { return text("AttentionMovieName"); }
     ItemToolTip toolTip() const { return { QString(), {}, m_toolTip(), QString() }; }
+
+Q_SIGNALS:
+    void NewTitle();
+    void NewIcon();
+    void NewAttentionIcon();
+    void NewOverlayIcon();
+    void NewMenu();
+    void NewToolTip();
+    void NewStatus(const QString &status);
 
 public Q_SLOTS:
     void ProvideXdgActivationToken(const QString &token) { adoptActivationToken(token); }

@@ -11,6 +11,7 @@
 // an "is ready" notification. This puts an adaptor of the whole interface in place of Qt's on
 // the item's D-Bus object, once the tray icon is shown: it answers the properties from Qt's
 // adaptor and, for the icon's pixmaps and the tooltip, from the icon and tooltip given, passes
-// the methods on to Qt's adaptor, and adopts the token for the next window to be activated.
+// the methods on to Qt's adaptor and its signals on to the bus, and adopts the token for the next
+// window to be activated.
 // False where Qt's item is not found (an XEmbed tray, no session bus).
 bool acceptActivationTokens(std::function<QIcon()> icon, std::function<QString()> toolTip);

@@ -2,7 +2,8 @@
 # KDE Plasma 5.27 on X11 (kwin_x11 and plasmashell on the X server, the watcher in kded5): the
 # item registers and its icon reads on the light panel; a left click opens the notes at the icon
 # and typing is saved; the host's menu opens on a right click and "Settings…" opens the settings
-# window in front. The switch to Breeze Dark while Tovanel runs is only logged (see the end).
+# window in front; after a switch to Breeze Dark while Tovanel runs, the icon reads on the dark
+# panel.
 HOST_KIND=plasma
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/tovanel.sh"
@@ -93,12 +94,4 @@ xdotool key Escape
 plasma-apply-colorscheme BreezeDark >"$E2E_OUT/colorscheme.log" 2>&1
 panel_dark() { read -r r g b <<<"$(e2e_pixel 640 790)"; ((r + g + b < 300)); }
 e2e_wait_until 10 panel_dark
-# Known fault, not mended yet: Plasma keeps drawing the icon as it was before the switch (Qt 6.4
-# has no KDE platform theme here, so the pixmaps do not follow either). Logged, to be asserted
-# once mended.
-icon_followed() { for _ in $(seq 20); do icon_reads dark && return 0; sleep 0.25; done; return 1; }
-if icon_followed; then
-    e2e_log "the icon on the dark panel stands out $(icon_contrast dark):1"
-else
-    e2e_log "KNOWN FAULT: the icon on the dark panel stands out only $(icon_contrast dark):1"
-fi
+expect_icon_reads dark

@@ -4,6 +4,7 @@
 #include "app/tray/trayhostbehaviour.h"
 #include "app/tray/symbolicicon.h"
 
+#include "platform/kdepalettewatch.h"
 #include "platform/statusnotifiertokens.h"
 #include "platform/statusnotifierwatch.h"
 #include "platform/x11desktop.h"
@@ -130,6 +131,12 @@ void TrayIcon::createIcon()
     m_icon->show();
     if (m_onBus) {
         acceptActivationTokens([this] { return m_icon->icon(); }, [this] { return toolTip(); });
+        // Plasma recolours the icon it finds by name only when told the icon changed.
+        auto *schemes = new KdePaletteWatch(this);
+        connect(schemes, &KdePaletteWatch::paletteChanged, this, [this] {
+            m_iconColour = QColor();
+            recolour();
+        });
     }
     // Once the tray has placed the icon, the panel behind it is known; a tray that replaces it
     // (a panel restarted in another theme) has another panel.
