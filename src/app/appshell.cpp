@@ -88,9 +88,10 @@ void AppShell::start()
     if (startDetachedRequested() || !TrayIcon::isTrayAvailable()) {
         m_presenter->showDetached();
     } else if (popupsPlaced()) {
-        // Made now, so that the first click on the icon opens it at once; the detached window
-        // is made when the popover is first torn off.
-        popoverPanel();
+        // Made on the first turn of the event loop, once the icon is on its way into the tray, so
+        // that the first click opens it at once; the detached window is made when the popover is
+        // first torn off.
+        QTimer::singleShot(0, this, [this] { (void)popoverPanel(); });
     } else {
         detachedPanel();
     }
