@@ -77,6 +77,16 @@ namespace {
         return text.toUtf8();
     }
 
+    // A second rescue within the same second must not replace the first.
+    QString freePath(const QString &folder, const QString &stem)
+    {
+        QString path = folder + u'/' + stem + QStringLiteral(".txt");
+        for (int copy = 2; QFileInfo::exists(path); ++copy) {
+            path = folder + u'/' + stem + u'-' + QString::number(copy) + QStringLiteral(".txt");
+        }
+        return path;
+    }
+
 } // namespace
 
 QStringList candidateFolders(const QString &dataDirectory)
@@ -106,15 +116,15 @@ std::optional<QString> write(const QStringList &folders, const QString &dataDire
     const QList<Note> &notes, const QString &reason)
 {
     const QByteArray bytes = contents(dataDirectory, notes, reason);
-    const QString name
-        = QStringLiteral("rescue-%1-%2.txt")
+    const QString stem
+        = QStringLiteral("rescue-%1-%2")
               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))
               .arg(QCoreApplication::applicationPid());
     for (const QString &folder : folders) {
         if (!isPrivateFolder(folder)) {
             continue;
         }
-        const QString path = folder + u'/' + name;
+        const QString path = freePath(folder, stem);
         if (!AtomicFile::write(path, bytes)) {
             return path;
         }

@@ -117,6 +117,22 @@ private Q_SLOTS:
             notes.at(0).text.toUtf8());
     }
 
+    // Two rescues by one program within one second are two files.
+    void aSecondCopyKeepsTheFirst()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("rescue");
+        const QString data = dir.filePath("notes");
+        const std::optional<QString> first = RescueCopy::write(
+            { folder }, data, { { QUuid::createUuid(), "One", "first text" } }, "No space");
+        const std::optional<QString> second = RescueCopy::write(
+            { folder }, data, { { QUuid::createUuid(), "Two", "second text" } }, "No space");
+        QVERIFY(first && second);
+        QVERIFY(*first != *second);
+        QCOMPARE(RescueCopy::read(*first).at(0).text, QStringLiteral("first text"));
+        QCOMPARE(RescueCopy::read(*second).at(0).text, QStringLiteral("second text"));
+    }
+
     // The runtime folder goes at logout: it is the last resort. TOVANEL_RESCUE_DIR stands in for
     // the folders that outlive it.
     void runtimeFolderIsTriedLast_data()
