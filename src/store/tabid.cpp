@@ -2,7 +2,18 @@
 
 namespace TabID {
 
-QString canonical(const QUuid &id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
+QString canonical(const QUuid &id)
+{
+    // Its spelling is ASCII hex: upper-cased by hand, without toUpper's Unicode tables, which
+    // showed in a start with thousands of tabs (every note file's name is made from one).
+    QByteArray spelling = id.toByteArray(QUuid::WithoutBraces);
+    for (char &c : spelling) {
+        if (c >= 'a' && c <= 'f') {
+            c = char(c - 'a' + 'A');
+        }
+    }
+    return QString::fromLatin1(spelling);
+}
 
 std::optional<QUuid> parse(QStringView text)
 {
