@@ -98,7 +98,11 @@ bool editFits(QStringView text, qsizetype position, qsizetype removed, QStringVi
 
 QByteArray encode(const QString &text, const Format &format)
 {
-    QByteArray bytes = text.toUtf8();
+    return encodeUtf8(text.toUtf8(), format);
+}
+
+QByteArray encodeUtf8(QByteArray bytes, const Format &format)
+{
     if (format.crlf) {
         bytes.replace('\n', "\r\n");
     }

@@ -55,6 +55,8 @@ struct Contents {
 [[nodiscard]] bool surelyFits(qint64 length);
 // The bytes of a note file holding text in format.
 [[nodiscard]] QByteArray encode(const QString &text, const Format &format = {});
+// The same for text already in UTF-8 with LF line ends.
+[[nodiscard]] QByteArray encodeUtf8(QByteArray utf8, const Format &format);
 // What the file holds, read through scratch, which a caller reading many files reuses so that
 // the raw bytes cost no allocation per file.
 [[nodiscard]] Contents read(const QString &path, QByteArray &scratch);

@@ -286,7 +286,9 @@ void NoteWriter::startSave()
         // Taking in an outside version may reload the note: the snapshot is taken after it.
         if (takeInOutsideVersion(*it) && setAsideUnreadableNote(*it)) {
             if (std::optional<TextSnapshot> text = m_source.noteSnapshot(*it)) {
+                const auto format = m_formats.find(*it);
                 job.notes.append({ *it, DataDirectory::notePath(m_root, *it), std::move(*text),
+                    format == m_formats.end() ? NoteFile::Format {} : format->second,
                     m_changes[*it] });
             }
         }
@@ -308,8 +310,9 @@ NoteWriter::SaveOutcome NoteWriter::runSave(const SaveJob &job)
     bool wroteNotes = false;
     for (const SaveJob::Note &note : job.notes) {
         SaveOutcome::Note result { note.id, note.path, note.changes, {}, {} };
-        result.failure = AtomicFile::write(
-            note.path, note.text.toUtf8(), AtomicFile::FolderSync::Deferred, &result.written);
+        result.failure = AtomicFile::write(note.path,
+            NoteFile::encodeUtf8(note.text.toUtf8(), note.format), AtomicFile::FolderSync::Deferred,
+            &result.written);
         wroteNotes = wroteNotes || !result.failure;
         outcome.notes.append(std::move(result));
     }

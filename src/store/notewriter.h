@@ -158,6 +158,7 @@ private:
             QUuid id;
             QString path;
             TextSnapshot text;
+            NoteFile::Format format;
             quint64 changes = 0;
         };
         QList<Note> notes;

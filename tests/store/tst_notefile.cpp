@@ -55,6 +55,26 @@ private Q_SLOTS:
         QCOMPARE(readBytes(path), afterEdit);
     }
 
+    // The autosave writes from the writer thread, by another road than the flush.
+    void autosaveKeepsTheFileFormat_data() { keepsTheFileFormatAcrossEdits_data(); }
+
+    void autosaveKeepsTheFileFormat()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, loaded);
+        QFETCH(QByteArray, afterEdit);
+        QTemporaryDir dir;
+        const Manifest manifest = manifestWithColors({ 0 });
+        writeManifest(dir.path(), manifest);
+        const QUuid id = manifest.tabs.first().id;
+        const QString path = DataDirectory::notePath(dir.path(), id);
+        writeBytes(path, file);
+
+        TabsStore store(dir.path());
+        store.setActiveText(loaded.endsWith('\n') ? loaded + "c" : loaded + "\nc");
+        QTRY_COMPARE(readBytes(path), afterEdit);
+    }
+
     // What a note may grow to: its file, in any format it keeps, within the size a start reads.
     void editFitsTheFileLimit_data()
     {
