@@ -98,8 +98,8 @@ void syncFolder(const QString &folder)
     }
 }
 
-std::optional<QString> write(
-    const QString &path, QByteArrayView bytes, FolderSync folderSync, DiskFingerprint *written)
+std::optional<QString> write(const QString &path, QByteArrayView bytes, FolderSync folderSync,
+    DiskFingerprint *written, Unless *changedSince)
 {
     // The rename would put a regular file in place of a FIFO or a device, or of the link to one.
     if (!BoundedFile::isReplaceable(path)) {
@@ -146,6 +146,13 @@ std::optional<QString> write(
         const int error = errno;
         ::unlink(temporary.constData());
         return systemError(error);
+    }
+    // A long write leaves others time to change the file: the check is made again at the last
+    // moment.
+    if (changedSince && !DiskFingerprint::stamp(target).sameStamp(changedSince->checked)) {
+        ::unlink(temporary.constData());
+        changedSince->overtaken = true;
+        return std::nullopt;
     }
     if (::rename(temporary.constData(), targetName.constData()) != 0) {
         const int error = errno;

@@ -16,6 +16,14 @@ enum class FolderSync {
     Deferred,
 };
 
+// A replacement that must not go over someone else's write: path is replaced only while it still
+// has the stamp the caller checked (DiskFingerprint::sameStamp), looked at again just before the
+// rename. Otherwise nothing is replaced, the write reports no failure and overtaken is set.
+struct Unless {
+    DiskFingerprint checked;
+    bool overtaken = false;
+};
+
 // Writes bytes to a temporary file beside path (temporaryName), syncs it, renames it over path
 // and syncs the folder. Returns the reason on failure, in the system's words ("No space left on
 // device"), leaving any previous file untouched. Only an absent path or a regular file (also behind
@@ -23,7 +31,8 @@ enum class FolderSync {
 // before it is put in place, so it is the file this call wrote even if someone replaces it right
 // after.
 [[nodiscard]] std::optional<QString> write(const QString &path, QByteArrayView bytes,
-    FolderSync folderSync = FolderSync::Now, DiskFingerprint *written = nullptr);
+    FolderSync folderSync = FolderSync::Now, DiskFingerprint *written = nullptr,
+    Unless *changedSince = nullptr);
 
 // The temporary copy a write of fileName makes: ".<fileName>.tovanel-<6 letters or digits>", a
 // name no one else's file has, so a process killed half way leaves what is plainly ours.

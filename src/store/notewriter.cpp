@@ -287,9 +287,10 @@ void NoteWriter::startSave()
         if (takeInOutsideVersion(*it) && setAsideUnreadableNote(*it)) {
             if (std::optional<TextSnapshot> text = m_source.noteSnapshot(*it)) {
                 const auto format = m_formats.find(*it);
-                job.notes.append({ *it, DataDirectory::notePath(m_root, *it), std::move(*text),
+                const QString path = DataDirectory::notePath(m_root, *it);
+                job.notes.append({ *it, path, std::move(*text),
                     format == m_formats.end() ? NoteFile::Format {} : format->second,
-                    m_changes[*it] });
+                    m_changes[*it], DiskFingerprint::stamp(path) });
             }
         }
         ++it;
@@ -310,10 +311,12 @@ NoteWriter::SaveOutcome NoteWriter::runSave(const SaveJob &job)
     bool wroteNotes = false;
     for (const SaveJob::Note &note : job.notes) {
         SaveOutcome::Note result { note.id, note.path, note.changes, {}, {} };
+        AtomicFile::Unless changedSince { note.checked };
         result.failure = AtomicFile::write(note.path,
             NoteFile::encodeUtf8(note.text.toUtf8(), note.format), AtomicFile::FolderSync::Deferred,
-            &result.written);
-        wroteNotes = wroteNotes || !result.failure;
+            &result.written, &changedSince);
+        result.overtaken = changedSince.overtaken;
+        wroteNotes = wroteNotes || (!result.failure && !result.overtaken);
         outcome.notes.append(std::move(result));
     }
     // One folder sync makes all of this save's renames durable.
@@ -348,6 +351,12 @@ void NoteWriter::waitForSave()
 void NoteWriter::takeIn(const SaveOutcome &outcome)
 {
     for (const SaveOutcome::Note &note : outcome.notes) {
+        if (note.overtaken) {
+            // Still dirty: the next save compares the note with what is on disk now and keeps
+            // both versions where they differ.
+            m_autosave.start();
+            continue;
+        }
         if (!recordWrite(note.path, note.path, note.failure)) {
             continue;
         }

@@ -160,6 +160,8 @@ private:
             TextSnapshot text;
             NoteFile::Format format;
             quint64 changes = 0;
+            // The file as it was when it was found fit to be written over.
+            DiskFingerprint checked;
         };
         QList<Note> notes;
         QString notesFolder;
@@ -171,6 +173,8 @@ private:
             quint64 changes = 0;
             std::optional<QString> failure;
             DiskFingerprint written;
+            // Someone else wrote the file meanwhile, so it was left as they made it.
+            bool overtaken = false;
         };
         QList<Note> notes;
     };

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void shortWriteKeepsPreviousFile();
     void missingFolderIsReported();
     void keepsLinksAndPermissions();
+    void leavesAFileChangedSinceItWasChecked();
 };
 
 void TestAtomicFile::replacesWholeFile()
@@ -81,6 +82,36 @@ void TestAtomicFile::keepsLinksAndPermissions()
     struct stat info { };
     QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &info), 0);
     QCOMPARE(info.st_mode & 0777, 0644U);
+}
+
+// Another writer who got in between the check and the rename keeps what they wrote.
+void TestAtomicFile::leavesAFileChangedSinceItWasChecked()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("note.txt");
+    QCOMPARE(AtomicFile::write(path, "ours"), std::nullopt);
+    AtomicFile::Unless unchanged { DiskFingerprint::stamp(path) };
+    QCOMPARE(AtomicFile::write(path, "ours again", AtomicFile::FolderSync::Now, nullptr, &unchanged),
+        std::nullopt);
+    QVERIFY(!unchanged.overtaken);
+    QCOMPARE(readBytes(path), QByteArray("ours again"));
+
+    AtomicFile::Unless checked { DiskFingerprint::stamp(path) };
+    writeBytes(path, "theirs, longer");
+    QCOMPARE(AtomicFile::write(path, "ours", AtomicFile::FolderSync::Now, nullptr, &checked),
+        std::nullopt);
+    QVERIFY(checked.overtaken);
+    QCOMPARE(readBytes(path), QByteArray("theirs, longer"));
+    QCOMPARE(filesIn(dir.path()), QStringList { "note.txt" });
+
+    // A file made by someone else where there was none is theirs too.
+    const QString fresh = dir.filePath("new.txt");
+    AtomicFile::Unless absent { DiskFingerprint::stamp(fresh) };
+    writeBytes(fresh, "theirs");
+    QCOMPARE(AtomicFile::write(fresh, "ours", AtomicFile::FolderSync::Now, nullptr, &absent),
+        std::nullopt);
+    QVERIFY(absent.overtaken);
+    QCOMPARE(readBytes(fresh), QByteArray("theirs"));
 }
 
 QTEST_GUILESS_MAIN(TestAtomicFile)
