@@ -415,11 +415,16 @@ void NoteWriter::rememberFormat(const QUuid &id, const NoteFile::Format &format)
     }
 }
 
+DiskFingerprint NoteWriter::lastSeen(const QUuid &id) const
+{
+    const auto found = m_seen.find(id);
+    return found == m_seen.end() ? DiskFingerprint {} : found->second;
+}
+
 bool NoteWriter::takeInOutsideVersion(const QUuid &id)
 {
     const QString path = DataDirectory::notePath(m_root, id);
-    const auto found = m_seen.find(id);
-    const DiskFingerprint last = found == m_seen.end() ? DiskFingerprint {} : found->second;
+    const DiskFingerprint last = lastSeen(id);
     if (DiskFingerprint::stamp(path).sameStamp(last)) {
         return true;
     }
@@ -692,8 +697,7 @@ bool NoteWriter::adoptNoteFiles(const QStringList &names)
 bool NoteWriter::archiveOutsideVersion(const QUuid &id)
 {
     const QString path = DataDirectory::notePath(m_root, id);
-    const auto found = m_seen.find(id);
-    const DiskFingerprint last = found == m_seen.end() ? DiskFingerprint {} : found->second;
+    const DiskFingerprint last = lastSeen(id);
     if (DiskFingerprint::stamp(path).sameStamp(last)) {
         return true;
     }

@@ -189,6 +189,8 @@ private:
     // Runs the retry while there is something a flush would write again: a note or the manifest.
     void updateRetry();
     [[nodiscard]] bool flushNote(const QUuid &id, AtomicFile::FolderSync folderSync);
+    // The note's file as this program last read or wrote it; "no file" when it never saw one.
+    [[nodiscard]] DiskFingerprint lastSeen(const QUuid &id) const;
     // Compares the note's file with what was last seen of it: an unchanged file, or one that no
     // longer exists, needs nothing. Another text is reloaded into a note without unsaved edits,
     // or saved beside one with them. False when that text could not be saved, so the note file
