@@ -14,26 +14,41 @@ class TestNoteFile : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The flush writes on this thread, the autosave from the writer thread: both keep it.
     void keepsTheFileFormatAcrossEdits_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("loaded");
         QTest::addColumn<QByteArray>("afterEdit");
-        QTest::newRow("LF") << QByteArray("a\nb") << "a\nb" << QByteArray("a\nb\nc");
-        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << "a\nb\n" << QByteArray("a\r\nb\r\nc");
-        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf"
-                                                       "a\nb")
-                                         << "a\nb"
-                                         << QByteArray("\xef\xbb\xbf"
-                                                       "a\nb\nc");
-        QTest::newRow("byte-order mark and CR LF") << QByteArray("\xef\xbb\xbf"
-                                                                 "a\r\nb")
-                                                   << "a\nb"
-                                                   << QByteArray("\xef\xbb\xbf"
-                                                                 "a\r\nb\r\nc");
-        // Neither convention is the file's: its text is taken as it is.
-        QTest::newRow("mixed line ends") << QByteArray("a\r\nb\n") << "a\r\nb\n"
-                                         << QByteArray("a\r\nb\nc");
+        QTest::addColumn<bool>("byAutosave");
+        struct Case {
+            const char *name;
+            QByteArray file;
+            QString loaded;
+            QByteArray afterEdit;
+        };
+        const QList<Case> cases {
+            { "LF", "a\nb", "a\nb", "a\nb\nc" },
+            { "CR LF", "a\r\nb\r\n", "a\nb\n", "a\r\nb\r\nc" },
+            { "byte-order mark", "\xef\xbb\xbf"
+                                 "a\nb",
+                "a\nb",
+                "\xef\xbb\xbf"
+                "a\nb\nc" },
+            { "byte-order mark and CR LF", "\xef\xbb\xbf"
+                                           "a\r\nb",
+                "a\nb",
+                "\xef\xbb\xbf"
+                "a\r\nb\r\nc" },
+            // Neither convention is the file's: its text is taken as it is.
+            { "mixed line ends", "a\r\nb\n", "a\r\nb\n", "a\r\nb\nc" },
+        };
+        for (const bool byAutosave : { false, true }) {
+            for (const Case &row : cases) {
+                QTest::addRow("%s, %s", row.name, byAutosave ? "autosave" : "flush")
+                    << row.file << row.loaded << row.afterEdit << byAutosave;
+            }
+        }
     }
 
     void keepsTheFileFormatAcrossEdits()
@@ -41,6 +56,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(QString, loaded);
         QFETCH(QByteArray, afterEdit);
+        QFETCH(bool, byAutosave);
         QTemporaryDir dir;
         const Manifest manifest = manifestWithColors({ 0 });
         writeManifest(dir.path(), manifest);
@@ -51,28 +67,12 @@ private Q_SLOTS:
         TabsStore store(dir.path());
         QCOMPARE(store.text(id), loaded);
         store.setActiveText(loaded.endsWith('\n') ? loaded + "c" : loaded + "\nc");
-        store.flush();
-        QCOMPARE(readBytes(path), afterEdit);
-    }
-
-    // The autosave writes from the writer thread, by another road than the flush.
-    void autosaveKeepsTheFileFormat_data() { keepsTheFileFormatAcrossEdits_data(); }
-
-    void autosaveKeepsTheFileFormat()
-    {
-        QFETCH(QByteArray, file);
-        QFETCH(QString, loaded);
-        QFETCH(QByteArray, afterEdit);
-        QTemporaryDir dir;
-        const Manifest manifest = manifestWithColors({ 0 });
-        writeManifest(dir.path(), manifest);
-        const QUuid id = manifest.tabs.first().id;
-        const QString path = DataDirectory::notePath(dir.path(), id);
-        writeBytes(path, file);
-
-        TabsStore store(dir.path());
-        store.setActiveText(loaded.endsWith('\n') ? loaded + "c" : loaded + "\nc");
-        QTRY_COMPARE(readBytes(path), afterEdit);
+        if (byAutosave) {
+            QTRY_COMPARE(readBytes(path), afterEdit);
+        } else {
+            store.flush();
+            QCOMPARE(readBytes(path), afterEdit);
+        }
     }
 
     // What a note may grow to: its file, in any format it keeps, within the size a start reads.
