@@ -13,6 +13,23 @@
 
 Q_DECLARE_METATYPE(std::optional<SaveStatusNotice>)
 
+// The bar over a store, in a window of the panel's width.
+struct BarWindow {
+    explicit BarWindow(TabsStore &store)
+        : bar(new SaveFailureBar(store, &window))
+    {
+        window.resize(390, 200);
+    }
+    [[nodiscard]] bool shown()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    QWidget window;
+    SaveFailureBar *bar;
+};
+
 class TestSaveFailureBar : public QObject {
     Q_OBJECT
 
@@ -56,11 +73,9 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         TabsStore store(dir.path());
-        QWidget window;
-        auto *bar = new SaveFailureBar(store, &window);
-        window.resize(390, 200);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        BarWindow window(store);
+        SaveFailureBar *bar = window.bar;
+        QVERIFY(window.shown());
         QVERIFY(!bar->isVisible());
 
         store.setActiveText(QString(64 * 1024, u'x'));
@@ -101,13 +116,11 @@ private Q_SLOTS:
                 { { QUuid::createUuid(), "Ny flik", "rescued text" } }, "No space left on device");
         QVERIFY(rescued);
         store.setRescuedFile(*rescued);
-        QWidget window;
-        auto *editor = new QLineEdit(&window);
-        auto *bar = new SaveFailureBar(store, &window);
+        BarWindow window(store);
+        auto *editor = new QLineEdit(&window.window);
+        SaveFailureBar *bar = window.bar;
         bar->move(0, 40);
-        window.resize(390, 200);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.shown());
         editor->setFocus();
         QVERIFY(bar->isVisible());
         QVERIFY(bar->text().endsWith(QFileInfo(*rescued).fileName()));
@@ -130,11 +143,9 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         TabsStore store(dir.path());
-        QWidget window;
-        auto *bar = new SaveFailureBar(store, &window);
-        window.resize(390, 200);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        BarWindow window(store);
+        SaveFailureBar *bar = window.bar;
+        QVERIFY(window.shown());
         store.flush();
         store.setActiveText("typed here");
         StoreTest::writeBytes(
