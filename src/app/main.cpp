@@ -1,6 +1,7 @@
 #include "app/appshell.h"
 #include "app/launch.h"
 #include "app/translations.h"
+#include "platform/activationtoken.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
         return *status;
     }
     QApplication app(argc, argv);
+    activateOnlyOnRequest();
     // The program's name, the same in every language (untranslated).
     QApplication::setApplicationName(QStringLiteral("Tovanel"));
     QApplication::setApplicationVersion(QStringLiteral(TOVANEL_VERSION));

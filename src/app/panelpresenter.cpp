@@ -3,7 +3,6 @@
 #include "app/togglerules.h"
 #include "app/windows/detachedwindow.h"
 #include "app/windows/popoverwindow.h"
-#include "platform/activationtoken.h"
 #include "store/tabsstore.h"
 #include "views/contentview.h"
 
@@ -128,12 +127,9 @@ void PanelPresenter::raiseDetached(bool focusEditor)
     if (window->isOffscreen()) {
         window->centreOnScreen();
     }
-    const bool wasVisible = window->isVisible();
     window->show();
     window->raise();
-    if (activateAfterShow(wasVisible)) {
-        window->activateWindow();
-    }
+    window->activateWindow();
     if (focusEditor) {
         m_store->requestEditorFocus();
     }

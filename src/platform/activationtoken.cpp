@@ -10,7 +10,12 @@ void adoptActivationToken(const QString &token)
     }
 }
 
-bool activateAfterShow(bool wasVisible)
+void activateOnlyOnRequest()
 {
-    return wasVisible || QGuiApplication::platformName() != u"wayland";
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // The backend's connection is the only one from this signal to the application object.
+    if (QGuiApplication::platformName() == u"wayland") {
+        QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged, qApp, nullptr);
+    }
+#endif
 }

@@ -2,8 +2,9 @@
 # GNOME Shell 43 with its AppIndicator extension, nested on the X server as a Wayland compositor:
 # the item registers and its icon reads on the black top bar; a click opens the menu, whose first
 # item "Show Notes" opens the notes in front, and typing is saved; "Settings…" opens the settings
-# window, in front with the activation token the extension hands over (see the known fault). A probe extension of ours
-# (hosts/gnome) tells which windows the shell shows and which has the focus.
+# window, in front with the activation token the extension hands over, and no window is flagged
+# "ready". A probe extension of ours (hosts/gnome) tells which windows the shell shows and which
+# has the focus.
 HOST_KIND=gnome
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/tovanel.sh"
@@ -101,16 +102,7 @@ e2e_wait_for_file_content "$(active_note_file)" "Call the plumber" 3
 open_menu_item 1
 e2e_wait_until 5 window_shown "Tovanel Settings"
 host_screenshot settings >/dev/null
-# Known fault, not mended yet: about one run in five the settings window still opens behind
-# the notes, although the extension handed over its token. Logged, to be asserted once mended.
-if (e2e_wait_until 5 window_in_front "Tovanel Settings") 2>/dev/null; then
-    e2e_log "the settings window is in front"
-else
-    e2e_log "KNOWN FAULT: the settings window opened behind: $(shell_windows | tr '\n' ';')"
-fi
-# Known fault, not mended yet: now and then the shell still says the notes window "is ready"
-# after the settings window came up. Logged, to be asserted once mended.
+expect_in_front "Tovanel Settings"
+# Each window spent the token the extension gave for it, so the shell flagged none as "ready".
 notifications=$(probe_call Notifications)
-if [[ "$notifications" == *Tovanel* ]]; then
-    e2e_log "KNOWN FAULT: the shell raised a notification: $notifications"
-fi
+[[ "$notifications" != *Tovanel* ]] || e2e_fail "the shell raised a notification: $notifications"

@@ -1,7 +1,6 @@
 #include "app/settings/settingswindow.h"
 
 #include "app/settings/settingsview.h"
-#include "platform/activationtoken.h"
 #include "platform/loginitem.h"
 #include "views/paint/accessiblerole.h"
 
@@ -49,15 +48,12 @@ void SettingsWindow::present()
              .topLeft());
     // The window itself holds the focus when it opens, so no switch takes a Space unseen and the
     // first Tab goes to the first row.
-    const bool wasVisible = isVisible();
-    if (!wasVisible) {
+    if (!isVisible()) {
         setFocus();
     }
     show();
     raise();
-    if (activateAfterShow(wasVisible)) {
-        activateWindow();
-    }
+    activateWindow();
 }
 
 void SettingsWindow::keyPressEvent(QKeyEvent *event)
