@@ -102,6 +102,29 @@
         <source>Recently closed notes</source>
         <translation>Zuletzt geschlossene Notizen</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open this file in the text editor</source>
+        <translation>Diese Datei im Texteditor öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRowText</name>
+    <message>
+        <source>Unreadable file: not UTF-8 text</source>
+        <translation>Unlesbare Datei: kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>Unreadable file: over 32 MiB</source>
+        <translation>Unlesbare Datei: über 32 MiB</translation>
+    </message>
+    <message>
+        <source>Kept as it was found, in %1. Open shows it in the text editor.</source>
+        <translation>Unverändert aufbewahrt in %1. „Öffnen“ zeigt sie im Texteditor.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveView</name>
@@ -351,6 +374,22 @@
     <message>
         <source>Put the rescued notes back as tabs</source>
         <translation>Die geretteten Notizen wieder als Reiter öffnen</translation>
+    </message>
+    <message>
+        <source>Unreadable note file moved to the archive</source>
+        <translation>Unlesbare Notizdatei ins Archiv verschoben</translation>
+    </message>
+    <message>
+        <source>%1 unreadable note files moved to the archive</source>
+        <translation>%1 unlesbare Notizdateien ins Archiv verschoben</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Show the archive, where the files are listed</source>
+        <translation>Das Archiv zeigen, in dem die Dateien aufgeführt sind</translation>
     </message>
 </context>
 <context>

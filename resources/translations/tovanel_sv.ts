@@ -102,6 +102,29 @@
         <source>Recently closed notes</source>
         <translation>Nyligen stängda anteckningar</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Open this file in the text editor</source>
+        <translation>Öppna filen i textredigeraren</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveRowText</name>
+    <message>
+        <source>Unreadable file: not UTF-8 text</source>
+        <translation>Oläslig fil: inte UTF-8-text</translation>
+    </message>
+    <message>
+        <source>Unreadable file: over 32 MiB</source>
+        <translation>Oläslig fil: över 32 MiB</translation>
+    </message>
+    <message>
+        <source>Kept as it was found, in %1. Open shows it in the text editor.</source>
+        <translation>Sparad oförändrad i %1. ”Öppna” visar den i textredigeraren.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveView</name>
@@ -351,6 +374,22 @@
     <message>
         <source>Put the rescued notes back as tabs</source>
         <translation>Lägg tillbaka de räddade anteckningarna som flikar</translation>
+    </message>
+    <message>
+        <source>Unreadable note file moved to the archive</source>
+        <translation>Oläslig anteckningsfil flyttad till arkivet</translation>
+    </message>
+    <message>
+        <source>%1 unreadable note files moved to the archive</source>
+        <translation>%1 oläsliga anteckningsfiler flyttade till arkivet</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Show the archive, where the files are listed</source>
+        <translation>Visa arkivet, där filerna listas</translation>
     </message>
 </context>
 <context>

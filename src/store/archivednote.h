@@ -10,6 +10,11 @@ struct ArchivedNote {
     QString title;
     QDateTime closed; // the file's modification time; the year 1 when unknown
     QString text; // the file's full content
+    // A file set aside as holding no note this program can show: not UTF-8 text, or larger than
+    // a note may be. Its text and title are empty; the user opens it elsewhere, from path.
+    enum class Unreadable { No, NotText, TooLarge };
+    Unreadable unreadable = Unreadable::No;
+    QString path;
 
     friend bool operator==(const ArchivedNote &, const ArchivedNote &) = default;
 };

@@ -73,6 +73,10 @@ QList<ArchivedNote> archiveList(QList<Entry> entries)
     QList<ArchivedNote> notes;
     QSet<QString> seen;
     for (const Entry &entry : entries) {
+        if (entry.unreadable != ArchivedNote::Unreadable::No) {
+            notes.append({ entry.id, {}, entry.closed, {}, entry.unreadable, entry.path });
+            continue;
+        }
         const QStringView trimmed = Whitespace::trimmedWhitespaceAndNewlines(entry.text);
         if (!isLongEnough(trimmed) || !trimmed.contains(u' ')) {
             continue;
@@ -82,7 +86,7 @@ QList<ArchivedNote> archiveList(QList<Entry> entries)
             continue;
         }
         seen.insert(comparable);
-        notes.append({ entry.id, archiveTitle(entry.text), entry.closed, entry.text });
+        notes.append({ entry.id, archiveTitle(entry.text), entry.closed, entry.text, {}, {} });
     }
     return notes;
 }
@@ -95,13 +99,22 @@ QString archiveTitle(const QString &text)
 QList<ArchivedNote> archivedNotes(const QString &archiveFolder)
 {
     QList<Entry> entries;
+    QByteArray scratch;
     for (const QFileInfo &info : textFiles(archiveFolder)) {
         const std::optional<QUuid> id = NoteFile::idFromFileName(info.fileName());
         if (!id) {
             continue;
         }
-        if (std::optional<QString> text = NoteFile::readText(info.filePath())) {
-            entries.append({ *id, std::move(*text), closingTime(info) });
+        NoteFile::Contents note = NoteFile::read(info.filePath(), scratch);
+        if (note.status == NoteFile::Status::Text) {
+            entries.append({ *id, std::move(note.text), closingTime(info), {}, {} });
+        } else if (note.status == NoteFile::Status::Unreadable
+            && note.unreadable != NoteFile::Unreadable::ReadFailed) {
+            entries.append({ *id, {}, closingTime(info),
+                note.unreadable == NoteFile::Unreadable::TooLarge
+                    ? ArchivedNote::Unreadable::TooLarge
+                    : ArchivedNote::Unreadable::NotText,
+                info.filePath() });
         }
     }
     return archiveList(std::move(entries));
@@ -109,6 +122,14 @@ QList<ArchivedNote> archivedNotes(const QString &archiveFolder)
 
 void deleteFromArchive(const QString &archiveFolder, const ArchivedNote &note)
 {
+    if (note.unreadable != ArchivedNote::Unreadable::No) {
+        // Only a file of this folder, as the listing named it.
+        if (QFileInfo(note.path).absolutePath()
+            == QDir::cleanPath(QFileInfo(archiveFolder).absoluteFilePath())) {
+            QFile::remove(note.path);
+        }
+        return;
+    }
     const QString target = comparableText(note.text);
     for (const QFileInfo &info : textFiles(archiveFolder)) {
         const std::optional<QString> text = NoteFile::readText(info.filePath());

@@ -17,20 +17,26 @@ struct Entry {
     QUuid id;
     QString text;
     QDateTime closed;
+    ArchivedNote::Unreadable unreadable = ArchivedNote::Unreadable::No;
+    QString path;
 };
 
 // Newest first (a stable sort, so equal times keep their order), without notes shorter than
 // 12 user-perceived characters or without a space, and without older copies of a listed text.
+// Unreadable entries are all listed.
 QList<ArchivedNote> archiveList(QList<Entry> entries);
 
 QString archiveTitle(const QString &text);
 
 // The listed notes of the folder: files named by a tab identifier + ".txt" holding UTF-8,
-// taken in file-name order. A folder that cannot be listed lists nothing.
+// taken in file-name order, and those that hold no text to show (not UTF-8, or too large) as
+// unreadable entries, whatever their size or content. A folder that cannot be listed lists
+// nothing.
 QList<ArchivedNote> archivedNotes(const QString &archiveFolder);
 
-// Deletes every ".txt" file of the folder whose text is the same as note's, whatever its name.
-// A symbolic link is removed as a link. Failures are ignored.
+// Deletes every ".txt" file of the folder whose text is the same as note's, whatever its name;
+// an unreadable entry's own file only. A symbolic link is removed as a link. Failures are
+// ignored.
 void deleteFromArchive(const QString &archiveFolder, const ArchivedNote &note);
 
 }

@@ -38,12 +38,13 @@ Contents read(const QString &path, QByteArray &scratch)
     case BoundedFile::Outcome::Read:
         break;
     case BoundedFile::Outcome::Missing:
-        return { Status::Missing, {}, {}, {} };
+        return { Status::Missing, {}, {}, {}, {} };
     case BoundedFile::Outcome::NotRegular:
-        return { Status::Special, {}, {}, stamp };
+        return { Status::Special, {}, {}, {}, stamp };
     case BoundedFile::Outcome::TooLarge:
+        return { Status::Unreadable, Unreadable::TooLarge, {}, {}, stamp };
     case BoundedFile::Outcome::Failed:
-        return { Status::Unreadable, {}, {}, stamp };
+        return { Status::Unreadable, Unreadable::ReadFailed, {}, {}, stamp };
     }
     const DiskFingerprint seen = DiskFingerprint::of(stamp, scratch);
     Format format;
@@ -52,14 +53,14 @@ Contents read(const QString &path, QByteArray &scratch)
     QString text = QString::fromUtf8(scratch);
     // Invalid bytes decode to U+FFFD, so only a text holding one needs the slower strict check.
     if (text.contains(QChar::ReplacementCharacter) && !scratch.isValidUtf8()) {
-        return { Status::Unreadable, {}, {}, seen };
+        return { Status::Unreadable, Unreadable::NotText, {}, {}, seen };
     }
     // Mixed line ends are left as they are: only a file whose every line ends in CR LF is one.
     if (text.contains(crlf) && text.count(crlf) == text.count(u'\n')) {
         format.crlf = true;
         text.replace(crlf, QStringLiteral("\n"));
     }
-    return { Status::Text, std::move(text), format, seen };
+    return { Status::Text, {}, std::move(text), format, seen };
 }
 
 namespace {

@@ -33,8 +33,14 @@ struct Format {
     friend bool operator==(const Format &, const Format &) = default;
 };
 
+// Why a file is Unreadable. A file that holds no note this program can show is set aside into
+// the archive at once, where the user finds it; one that merely failed to read (no descriptor
+// left, no permission) may read the next time, so it stays until something would replace it.
+enum class Unreadable { ReadFailed, NotText, TooLarge };
+
 struct Contents {
     Status status = Status::Missing;
+    Unreadable unreadable = Unreadable::ReadFailed;
     QString text;
     Format format;
     // The file as it was just before it was read, with the bytes that were read.

@@ -49,6 +49,8 @@ namespace {
     struct Seen {
         std::map<QUuid, DiskFingerprint> &files;
         std::map<QUuid, NoteFile::Format> &formats;
+        std::set<QUuid> &noText;
+        QStringList &noTextOrphans;
 
         void record(const QUuid &id, const NoteFile::Contents &note)
         {
@@ -67,10 +69,16 @@ namespace {
             const QString path = DataDirectory::notePath(root, id);
             NoteFile::Contents note = NoteFile::read(path, scratch);
             if (note.status == NoteFile::Status::Unreadable) {
-                qWarning("Tovanel: %s is not UTF-8 text; the note shows as empty and the file is "
-                         "kept",
-                    qUtf8Printable(path));
+                qWarning("Tovanel: %s is %s; the note shows as empty and the file is kept",
+                    qUtf8Printable(path),
+                    note.unreadable == NoteFile::Unreadable::TooLarge ? "larger than 32 MiB"
+                        : note.unreadable == NoteFile::Unreadable::NotText
+                        ? "not UTF-8 text"
+                        : "unreadable");
                 unreadable.insert(id);
+                if (note.unreadable != NoteFile::Unreadable::ReadFailed) {
+                    seen.noText.insert(id);
+                }
             } else if (note.status == NoteFile::Status::Special) {
                 qWarning("Tovanel: %s is not a regular file; the note shows as empty and the file "
                          "is left alone",
@@ -213,7 +221,10 @@ namespace {
         for (const auto &[modified, name] : fresh) {
             const QUuid id = *NoteFile::idFromFileName(name);
             NoteFile::Contents note = NoteFile::read(notes.filePath(name), scratch);
-            if (note.status == NoteFile::Status::Text && !NoteText::isBlank(note.text)
+            if (note.status == NoteFile::Status::Unreadable
+                && note.unreadable != NoteFile::Unreadable::ReadFailed) {
+                seen.noTextOrphans.append(notes.filePath(name));
+            } else if (note.status == NoteFile::Status::Text && !NoteText::isBlank(note.text)
                 && !isArchived(root, id, note.text)) {
                 seen.record(id, note);
                 contents.appendTab(id, std::move(note.text));
@@ -289,7 +300,7 @@ namespace {
 Loaded load(const QString &root)
 {
     Loaded loaded;
-    Seen seen { loaded.seen, loaded.formats };
+    Seen seen { loaded.seen, loaded.formats, loaded.noTextNotes, loaded.noTextOrphans };
     QByteArray bytes;
     const ManifestFile file = readManifestOfNotes(root, bytes);
     bool decoded = false;

@@ -4,6 +4,7 @@
 #include "store/notefile.h"
 #include "store/storecontents.h"
 
+#include <QStringList>
 #include <QUuid>
 
 #include <map>
@@ -23,6 +24,10 @@ struct Loaded {
     // Tabs whose note file exists but did not read as text. They show as empty; the file is
     // someone's data, so it must be set aside before anything replaces or removes it.
     std::set<QUuid> unreadableNotes;
+    // Those of them whose file surely holds no note (not UTF-8, or too large), and note files no
+    // tab lists that hold none: to be set aside into the archive, where the user sees them.
+    std::set<QUuid> noTextNotes;
+    QStringList noTextOrphans;
     // What each tab's note file held as it was read (exists false for a tab without a file).
     std::map<QUuid, DiskFingerprint> seen;
     // The tabs whose note file was made in another format than this program's own.

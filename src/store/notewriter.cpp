@@ -65,6 +65,12 @@ StoreContents NoteWriter::load()
     m_seen = std::move(loaded.seen);
     m_manifestBase = loaded.contents.manifest().tabs;
     m_formats = std::move(loaded.formats);
+    for (const QUuid &id : loaded.noTextNotes) {
+        (void)setAsideUnreadableNote(id);
+    }
+    for (const QString &orphan : std::as_const(loaded.noTextOrphans)) {
+        (void)setAsideFile(orphan);
+    }
     if (loaded.manifestOutdated) {
         DiskFingerprint written;
         const QByteArray bytes = ManifestCodec::encode(loaded.contents.manifest());
@@ -438,8 +444,7 @@ bool NoteWriter::takeInOutsideVersion(const QUuid &id)
         return true;
     case NoteFile::Status::Unreadable:
         // Someone's data: set aside before anything replaces it.
-        m_unreadableNotes.insert(id);
-        m_seen.insert_or_assign(id, now.seen);
+        takeInUnreadableNote(id, now);
         return true;
     case NoteFile::Status::Text:
         break;
@@ -554,7 +559,7 @@ bool NoteWriter::mergeOutsideManifest()
             m_seen.insert_or_assign(id, note.seen);
             rememberFormat(id, note.format);
             if (note.status == NoteFile::Status::Unreadable) {
-                m_unreadableNotes.insert(id);
+                takeInUnreadableNote(id, note);
             }
             texts.insert(id, std::move(note.text));
         }
@@ -643,6 +648,12 @@ bool NoteWriter::adoptNoteFiles(const QStringList &names)
         }
         QByteArray bytes;
         NoteFile::Contents note = NoteFile::read(notes.filePath(name), bytes);
+        if (note.status == NoteFile::Status::Unreadable
+            && note.unreadable != NoteFile::Unreadable::ReadFailed) {
+            // No tab could show it: the archive lists it instead.
+            (void)setAsideFile(notes.filePath(name));
+            continue;
+        }
         if (note.status != NoteFile::Status::Text || NoteText::isBlank(note.text)) {
             continue;
         }
@@ -722,20 +733,49 @@ bool NoteWriter::setAsideUnreadableNote(const QUuid &id)
         return true;
     }
     const QString source = DataDirectory::notePath(m_root, id);
-    // A fresh name, so no later close can replace it; the archive does not list it.
+    if (QFile::exists(source) && !setAsideFile(source)) {
+        return false;
+    }
+    m_unreadableNotes.erase(id);
+    // Its file is gone from notes/: what the tab holds is the note's text now.
+    m_seen.erase(id);
+    return true;
+}
+
+bool NoteWriter::setAsideFile(const QString &path)
+{
+    // A fresh name, so no later close can replace it; the archive lists it as a file to open
+    // elsewhere.
     const QString target = DataDirectory::archivePath(m_root, QUuid::createUuid());
-    QFile file(source);
-    if (file.exists() && !file.rename(target)) {
-        if (m_failures.record(source, file.errorString())) {
-            qWarning(
-                "Tovanel: could not set aside %s; it is left as it is", qUtf8Printable(source));
+    QFile file(path);
+    if (!file.rename(target)) {
+        if (m_failures.record(path, file.errorString())) {
+            qWarning("Tovanel: could not set aside %s; it is left as it is", qUtf8Printable(path));
         }
         return false;
     }
-    qWarning("Tovanel: the unreadable note file %s is kept as %s", qUtf8Printable(source),
+    m_failures.clear(path);
+    AtomicFile::syncFolder(DataDirectory::archiveFolder(m_root));
+    qWarning("Tovanel: the unreadable note file %s is kept as %s", qUtf8Printable(path),
         qUtf8Printable(target));
-    m_unreadableNotes.erase(id);
+    m_setAside.append(target);
+    if (m_listener) {
+        m_listener->noteFilesSetAside();
+    }
     return true;
+}
+
+void NoteWriter::takeInUnreadableNote(const QUuid &id, const NoteFile::Contents &note)
+{
+    m_unreadableNotes.insert(id);
+    m_seen.insert_or_assign(id, note.seen);
+    if (note.unreadable == NoteFile::Unreadable::ReadFailed || !setAsideUnreadableNote(id)) {
+        return;
+    }
+    const std::optional<QString> text = m_source.noteText(id);
+    if (text && !text->isEmpty() && !m_dirtyNoteIDs.contains(id)) {
+        noteChanged(id);
+    }
 }
 
 bool NoteWriter::moveToArchive(const QUuid &id, bool noteFileIsCurrent)

@@ -71,6 +71,9 @@ public:
     virtual void tabsChangedOutside(
         const QList<TabRecord> &tabs, const QMap<QUuid, QString> &texts, bool bothVersionsKept)
         = 0;
+    // Files that hold no note to show (not UTF-8, or too large) were moved into the archive
+    // folder, unchanged (NoteWriter::takeSetAsideFiles says where).
+    virtual void noteFilesSetAside() = 0;
 
 protected:
     ~OutsideChanges() = default;
@@ -140,6 +143,10 @@ public:
     [[nodiscard]] QList<ArchivedNote> archivedNotes() const;
     // Erases every archived copy of the note's text.
     void deleteFromArchive(const ArchivedNote &note);
+
+    // Where the files set aside since the last call went (trash/<fresh id>.txt): note files that
+    // hold no text to show, moved into the archive unchanged so that its list shows them.
+    [[nodiscard]] QStringList takeSetAsideFiles() { return std::exchange(m_setAside, {}); }
 
     // Why the newest write that still fails failed, in the system's words; empty when every note
     // and the manifest are on disk.
@@ -222,6 +229,13 @@ private:
     // Moves a note file that did not read as text into the archive folder, unchanged, before it
     // is first replaced; false when it could not be moved and so must not be replaced.
     [[nodiscard]] bool setAsideUnreadableNote(const QUuid &id);
+    // Moves the file into the archive folder under a fresh name, unchanged, and says so; false
+    // when it could not be moved.
+    [[nodiscard]] bool setAsideFile(const QString &path);
+    // A note file found to hold no text: one that surely holds none (not UTF-8, too large) is
+    // set aside at once, and its tab's text, if it has one, goes back on disk; one that merely
+    // failed to read waits until something would replace it.
+    void takeInUnreadableNote(const QUuid &id, const NoteFile::Contents &note);
     // False when the note's text made it into no archive file, so the tab must stay.
     [[nodiscard]] bool moveToArchive(const QUuid &id, bool noteFileIsCurrent);
     // Own: the note's name unless another text holds it (ArchiveTarget); Fresh: a new name.
@@ -253,6 +267,7 @@ private:
     // is written.
     QStringList m_mergedManifestCopies;
     QStringList m_adoptedNoteCopies;
+    QStringList m_setAside;
     // The open notes whose file was made in another format than ours (NoteFile::Format).
     std::map<QUuid, NoteFile::Format> m_formats;
     FolderWatcher *m_watcher = nullptr;

@@ -1,6 +1,7 @@
 #include "store/tabsstore.h"
 
 #include "store/datadirectory.h"
+#include "store/notefile.h"
 #include "store/notetext.h"
 #include "store/palette.h"
 #include "store/rescuecopy.h"
@@ -26,6 +27,7 @@ TabsStore::TabsStore(const QString &directory, QObject *parent)
     });
     m_state = m_writer.load();
     m_saveFailure = m_writer.saveFailure();
+    m_setAsideFiles = m_writer.takeSetAsideFiles();
     m_writer.watch(*this);
 }
 
@@ -98,7 +100,8 @@ void TabsStore::restoreRescuedNotes()
     }
     std::optional<QUuid> first;
     for (const RescueCopy::Note &note : RescueCopy::read(m_rescuedFile)) {
-        if (NoteText::isBlank(note.text) || !open.insert(note.text).second) {
+        if (NoteText::isBlank(note.text) || !NoteFile::editFits({}, 0, 0, note.text)
+            || !open.insert(note.text).second) {
             continue;
         }
         // A fresh identifier: the rescued note's own may still be an open tab, or archived.
@@ -121,6 +124,20 @@ void TabsStore::dismissBothVersionsKept()
         m_bothVersionsKept = false;
         Q_EMIT bothVersionsKeptChanged();
     }
+}
+
+void TabsStore::dismissSetAsideFiles()
+{
+    if (!m_setAsideFiles.isEmpty()) {
+        m_setAsideFiles.clear();
+        Q_EMIT setAsideFilesChanged();
+    }
+}
+
+void TabsStore::noteFilesSetAside()
+{
+    m_setAsideFiles.append(m_writer.takeSetAsideFiles());
+    Q_EMIT setAsideFilesChanged();
 }
 
 QList<QUuid> TabsStore::unsavedTabIDs() const
@@ -228,6 +245,9 @@ qsizetype TabsStore::activeTextLength() const
 
 void TabsStore::setActiveText(const QString &text)
 {
+    if (!NoteFile::editFits({}, 0, 0, text)) {
+        return;
+    }
     const QUuid id = m_state.activeTabID;
     EditableText &stored = m_state.texts[id];
     const bool changed = stored.toString() != text;
@@ -243,6 +263,11 @@ void TabsStore::replaceInActiveText(
     const QUuid id = m_state.activeTabID;
     EditableText &stored = m_state.texts[id];
     if (position < 0 || length < 0 || position > stored.size() - length) {
+        return;
+    }
+    // The fast check looks at lengths only, so a keystroke in a usual note reads no text.
+    if (!NoteFile::surelyFits(stored.size() - length + replacement.size())
+        && !NoteFile::editFits(stored.toString(), position, length, replacement)) {
         return;
     }
     const bool changed = stored.replace(position, length, replacement);

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <optional>
@@ -45,6 +46,7 @@ class TabsStore final : public QObject, private NoteSource, private OutsideChang
     Q_PROPERTY(QString saveFailure READ saveFailure NOTIFY saveFailureChanged)
     Q_PROPERTY(QString rescuedFile READ rescuedFile WRITE setRescuedFile NOTIFY rescuedFileChanged)
     Q_PROPERTY(bool bothVersionsKept READ bothVersionsKept NOTIFY bothVersionsKeptChanged)
+    Q_PROPERTY(QStringList setAsideFiles READ setAsideFiles NOTIFY setAsideFilesChanged)
 
 public:
     static constexpr double defaultTextSize = 15;
@@ -83,6 +85,11 @@ public:
     // it; true until the user dismisses the notice.
     bool bothVersionsKept() const { return m_bothVersionsKept; }
     void dismissBothVersionsKept();
+    // Note files found this run to hold no text a tab could show (not UTF-8, or larger than a
+    // note may be), moved into the archive folder unchanged, where the archive lists them: their
+    // paths there, until the user dismisses the notice.
+    const QStringList &setAsideFiles() const { return m_setAsideFiles; }
+    void dismissSetAsideFiles();
 
     // Appends an empty tab, makes it active and asks for editor focus.
     void newTab();
@@ -98,11 +105,12 @@ public:
     QString activeText() const;
     // What activeText().size() would say, without joining the parts of a note being typed in.
     qsizetype activeTextLength() const;
-    // Always marks the note dirty and restarts the autosave delay, even for an equal text.
+    // Always marks the note dirty and restarts the autosave delay, even for an equal text. A
+    // text that would not fit in a note file (NoteFile::editFits) is refused: nothing changes.
     void setActiveText(const QString &text);
     // Replaces length units at position in the active note, as setActiveText of the result
     // would: an editor's keystroke, without handing over the whole note. A range outside the
-    // text does nothing.
+    // text, or a result too large for a note file, does nothing.
     void replaceInActiveText(qsizetype position, qsizetype length, const QString &replacement);
     // Steps the active note's size, kept within 10-28 points.
     void adjustActiveTextSize(double step);
@@ -143,6 +151,7 @@ Q_SIGNALS:
     void saveFailureChanged();
     void rescuedFileChanged();
     void bothVersionsKeptChanged();
+    void setAsideFilesChanged();
     // A flush has written (or tried to write) the dirty notes and the manifest.
     void flushed();
 
@@ -168,6 +177,7 @@ private:
     void noteKeptBeside(const QUuid &id, const QUuid &copy, const QString &text) override;
     void tabsChangedOutside(const QList<TabRecord> &tabs, const QMap<QUuid, QString> &texts,
         bool bothVersionsKept) override;
+    void noteFilesSetAside() override;
     void showBothVersionsKept();
 
     StoreContents m_state;
@@ -176,4 +186,5 @@ private:
     QString m_saveFailure;
     QString m_rescuedFile;
     bool m_bothVersionsKept = false;
+    QStringList m_setAsideFiles;
 };

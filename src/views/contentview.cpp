@@ -54,7 +54,7 @@ ContentView::ContentView(
     layout->setContentsMargins({});
     layout->setSpacing(0);
     layout->addWidget(m_tabStrip);
-    layout->addWidget(new SaveFailureBar(models.store, this));
+    layout->addWidget(new SaveFailureBar(models.store, models.archive, this));
     layout->addWidget(m_editor, 1);
     layout->addWidget(m_bottomBar);
     m_bottomBar->setCornerRadius(presentation == Presentation::Detached ? detachedCornerRadius : 0);

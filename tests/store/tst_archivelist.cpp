@@ -55,7 +55,7 @@ void TestArchiveList::filter()
 {
     QFETCH(QString, text);
     QFETCH(bool, listed);
-    const QList<ArchivedNote> notes = NoteArchive::archiveList({ { idOf(1), text, epoch } });
+    const QList<ArchivedNote> notes = NoteArchive::archiveList({ { idOf(1), text, epoch, {}, {} } });
     QCOMPARE(notes.size(), listed ? 1 : 0);
 }
 
@@ -97,7 +97,7 @@ void TestArchiveList::orderAndDuplicates()
     QFETCH(QList<int>, listed);
     QList<Entry> entries;
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        entries.append({ idOf(int(i)), texts[i], epoch.addSecs(-ages[i]) });
+        entries.append({ idOf(int(i)), texts[i], epoch.addSecs(-ages[i]), {}, {} });
     }
     QList<QUuid> expected;
     for (int i : listed) {
@@ -114,9 +114,9 @@ void TestArchiveList::entryKeepsFullText()
 {
     const QString text = u"\n\n  ## Groceries\nbuy oat milk\n"_qs;
     const QDateTime closed = epoch.addSecs(-60);
-    const QList<ArchivedNote> notes = NoteArchive::archiveList({ { idOf(7), text, closed } });
+    const QList<ArchivedNote> notes = NoteArchive::archiveList({ { idOf(7), text, closed, {}, {} } });
     QCOMPARE(notes.size(), 1);
-    QCOMPARE(notes[0], (ArchivedNote { idOf(7), u"Groceries"_qs, closed, text }));
+    QCOMPARE(notes[0], (ArchivedNote { idOf(7), u"Groceries"_qs, closed, text, {}, {} }));
 }
 
 void TestArchiveList::title_data()

@@ -1,4 +1,5 @@
 #include "store/notearchive.h"
+#include "store/notefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@ private Q_SLOTS:
     void cleanup();
     void whichFilesAreListed_data();
     void whichFilesAreListed();
+    void tooLargeFileIsListedUnread();
     void entriesThatAreNoReadableFiles_data();
     void entriesThatAreNoReadableFiles();
     void linkToFileIsRead();
@@ -82,52 +84,85 @@ QList<QUuid> TestNoteArchive::listedIDs() const
     return ids;
 }
 
+enum class Listed { No, AsNote, AsUnreadable };
+Q_DECLARE_METATYPE(Listed)
+
 void TestNoteArchive::whichFilesAreListed_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("listed");
-    QTest::newRow("upper-case identifier") << firstID + u".txt"_qs << milk << true;
-    QTest::newRow("lower-case identifier") << firstID.toLower() + u".txt"_qs << milk << true;
+    QTest::addColumn<Listed>("listed");
+    QTest::newRow("upper-case identifier") << firstID + u".txt"_qs << milk << Listed::AsNote;
+    QTest::newRow("lower-case identifier")
+        << firstID.toLower() + u".txt"_qs << milk << Listed::AsNote;
     QTest::newRow("accented UTF-8")
-        << firstID + u".txt"_qs << QByteArray("caf\xc3\xa9 au lait") << true;
-    QTest::newRow("upper-case extension") << firstID + u".TXT"_qs << milk << false;
-    QTest::newRow("other extension") << firstID + u".md"_qs << milk << false;
-    QTest::newRow("no extension") << firstID << milk << false;
-    QTest::newRow("two extensions") << firstID + u".txt.bak"_qs << milk << false;
-    QTest::newRow("name is no identifier") << u"groceries.txt"_qs << milk << false;
-    QTest::newRow("identifier in braces") << u'{' + firstID + u"}.txt"_qs << milk << false;
+        << firstID + u".txt"_qs << QByteArray("caf\xc3\xa9 au lait") << Listed::AsNote;
+    QTest::newRow("upper-case extension") << firstID + u".TXT"_qs << milk << Listed::No;
+    QTest::newRow("other extension") << firstID + u".md"_qs << milk << Listed::No;
+    QTest::newRow("no extension") << firstID << milk << Listed::No;
+    QTest::newRow("two extensions") << firstID + u".txt.bak"_qs << milk << Listed::No;
+    QTest::newRow("name is no identifier") << u"groceries.txt"_qs << milk << Listed::No;
+    QTest::newRow("identifier in braces") << u'{' + firstID + u"}.txt"_qs << milk << Listed::No;
     QTest::newRow("identifier without dashes")
-        << QString(firstID).remove(u'-') + u".txt"_qs << milk << false;
-    QTest::newRow("hidden file") << u'.' + firstID + u".txt"_qs << milk << false;
+        << QString(firstID).remove(u'-') + u".txt"_qs << milk << Listed::No;
+    QTest::newRow("hidden file") << u'.' + firstID + u".txt"_qs << milk << Listed::No;
+    // Files that hold no text to show: listed, for the user to open elsewhere.
     QTest::newRow("invalid byte") << firstID + u".txt"_qs << QByteArray("buy oat milk \xff")
-                                  << false;
+                                  << Listed::AsUnreadable;
     QTest::newRow("cut-off sequence")
-        << firstID + u".txt"_qs << QByteArray("buy oat milk \xc3") << false;
+        << firstID + u".txt"_qs << QByteArray("buy oat milk \xc3") << Listed::AsUnreadable;
     QTest::newRow("overlong encoding")
-        << firstID + u".txt"_qs << QByteArray("buy oat milk \xc0\xaf") << false;
-    QTest::newRow("encoded surrogate")
-        << firstID + u".txt"_qs << QByteArray("buy oat milk \xed\xa0\x80") << false;
+        << firstID + u".txt"_qs << QByteArray("buy oat milk \xc0\xaf") << Listed::AsUnreadable;
+    QTest::newRow("encoded surrogate") << firstID + u".txt"_qs
+                                       << QByteArray("buy oat milk \xed\xa0\x80")
+                                       << Listed::AsUnreadable;
     QTest::newRow("UTF-16") << firstID + u".txt"_qs
                             << QByteArray("\xff\xfe"
                                           "b\0u\0y\0 \0",
                                    10)
-                            << false;
+                            << Listed::AsUnreadable;
+    QTest::newRow("too short, but no text") << firstID + u".txt"_qs << QByteArray("\xff")
+                                            << Listed::AsUnreadable;
 }
 
 void TestNoteArchive::whichFilesAreListed()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
-    QFETCH(bool, listed);
+    QFETCH(Listed, listed);
     write(archivePath(name), content, epoch);
     const QList<ArchivedNote> notes = NoteArchive::archivedNotes(archivePath());
-    QCOMPARE(notes.size(), listed ? 1 : 0);
-    if (listed) {
-        QCOMPARE(notes[0].id, QUuid::fromString(firstID));
-        QCOMPARE(notes[0].text, QString::fromUtf8(content));
-        QCOMPARE(notes[0].closed, epoch);
+    QCOMPARE(notes.size(), listed == Listed::No ? 0 : 1);
+    if (listed == Listed::No) {
+        return;
     }
+    QCOMPARE(notes[0].id, QUuid::fromString(firstID));
+    QCOMPARE(notes[0].closed, epoch);
+    if (listed == Listed::AsNote) {
+        QCOMPARE(notes[0].text, QString::fromUtf8(content));
+        QCOMPARE(notes[0].unreadable, ArchivedNote::Unreadable::No);
+    } else {
+        QCOMPARE(notes[0].unreadable, ArchivedNote::Unreadable::NotText);
+        QCOMPARE(notes[0].path, archivePath(name));
+        // Deleting it removes that file alone.
+        write(archivePath(secondID + u".txt"_qs), content, epoch);
+        NoteArchive::deleteFromArchive(archivePath(), notes[0]);
+        QVERIFY(!QFile::exists(archivePath(name)));
+        QVERIFY(QFile::exists(archivePath(secondID + u".txt"_qs)));
+    }
+}
+
+// A file larger than a note may be is listed, as too large, without being read.
+void TestNoteArchive::tooLargeFileIsListedUnread()
+{
+    QFile file(archivePath(firstID + u".txt"_qs));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(NoteFile::maximumBytes + 1));
+    file.close();
+    const QList<ArchivedNote> notes = NoteArchive::archivedNotes(archivePath());
+    QCOMPARE(notes.size(), 1);
+    QCOMPARE(notes[0].unreadable, ArchivedNote::Unreadable::TooLarge);
+    QCOMPARE(notes[0].text, QString());
 }
 
 void TestNoteArchive::entriesThatAreNoReadableFiles_data()
@@ -250,9 +285,12 @@ void TestNoteArchive::eraseRemovesEveryCopyInTrashOnly()
     write(archivePath(u"copy.md"_qs), "caf\xc3\xa9 au lait");
 
     const QList<ArchivedNote> before = NoteArchive::archivedNotes(archivePath());
-    QCOMPARE(before.size(), 2);
-    QCOMPARE(before[0].id, QUuid::fromString(firstID));
-    NoteArchive::deleteFromArchive(archivePath(), before[0]);
+    // The text, the one that differs, and the file that is no text.
+    QCOMPARE(before.size(), 3);
+    const auto erasedNote = std::find_if(before.begin(), before.end(),
+        [](const ArchivedNote &note) { return note.id == QUuid::fromString(firstID); });
+    QVERIFY(erasedNote != before.end());
+    NoteArchive::deleteFromArchive(archivePath(), *erasedNote);
 
     for (const QString &name : erased) {
         QVERIFY2(!QFileInfo(archivePath(name)).isSymLink(), qPrintable(name));
@@ -262,13 +300,18 @@ void TestNoteArchive::eraseRemovesEveryCopyInTrashOnly()
         QVERIFY2(QFileInfo::exists(archivePath(name)), qPrintable(name));
     }
     QVERIFY(QFileInfo::exists(outside));
-    QCOMPARE(listedIDs(), QList<QUuid> { QUuid::fromString(QStringView(uuidName(3)).chopped(4)) });
+    QList<QUuid> left = listedIDs();
+    std::sort(left.begin(), left.end());
+    QList<QUuid> expected { QUuid::fromString(QStringView(uuidName(2)).chopped(4)),
+        QUuid::fromString(QStringView(uuidName(3)).chopped(4)) };
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(left, expected);
 }
 
 void TestNoteArchive::eraseInMissingFolderDoesNothing()
 {
     const ArchivedNote note { QUuid::fromString(firstID), u"buy"_qs, epoch,
-        QString::fromUtf8(milk) };
+        QString::fromUtf8(milk), {}, {} };
     NoteArchive::deleteFromArchive(m_root->filePath(u"nowhere"_qs), note);
     QVERIFY(!QFileInfo::exists(m_root->filePath(u"nowhere"_qs)));
 }

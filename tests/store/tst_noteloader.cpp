@@ -178,9 +178,19 @@ void TestNoteLoader::missingOrInvalidNoteFileGivesEmptyText()
     QCOMPARE(store.text(surrogate), QString());
     QCOMPARE(store.text(overlong), QString());
     QCOMPARE(store.text(bom), QStringLiteral("with mark"));
-    // Not edited, so not overwritten, and no file appears for the missing one.
+    // The files that hold no text are set aside into the archive, unchanged, where its list
+    // shows them; no file appears for the missing one.
     store.flush();
-    QCOMPARE(readBytes(noteFile(invalid)), QByteArray("caf\xe9 latin-1"));
+    QCOMPARE(store.setAsideFiles().size(), 4);
+    for (const QUuid &id : { invalid, truncated, surrogate, overlong }) {
+        QVERIFY(!QFile::exists(noteFile(id)));
+    }
+    QList<QByteArray> setAside;
+    for (const QString &path : store.setAsideFiles()) {
+        setAside.append(readBytes(path));
+    }
+    QVERIFY(setAside.contains(QByteArray("caf\xe9 latin-1")));
+    QCOMPARE(store.archivedNotes().size(), 4);
     QVERIFY(!QFile::exists(noteFile(missing)));
 }
 
@@ -351,7 +361,10 @@ void TestNoteLoader::damagedManifestKeptAndNotesAdopted()
         QCOMPARE(store.colorIndex(store.tabIDs().at(i)), i);
     }
     QCOMPARE(readBytes(DataDirectory::damagedManifestPath(root())), QByteArray("garbage"));
-    QCOMPARE(filesIn(DataDirectory::notesFolder(root())).size(), 6);
+    // All stay but the one that holds no text, which the archive lists.
+    QCOMPARE(filesIn(DataDirectory::notesFolder(root())).size(), 5);
+    QCOMPARE(store.setAsideFiles().size(), 1);
+    QCOMPARE(readBytes(store.setAsideFiles().first()), QByteArray("not \xff UTF-8"));
 }
 
 void TestNoteLoader::duplicateTabsLoadOnce()

@@ -223,6 +223,92 @@ private Q_SLOTS:
         QVERIFY(!DiskFingerprint::stamp(path).sameStamp(before));
     }
 
+    // A file that holds no note this program can show (larger than a note may be, or not UTF-8)
+    // arrives from outside: it is moved, unchanged, into the archive, which lists it; no tab
+    // shows it, none loses its text, and nothing is written over it.
+    void fileHoldingNoNoteIsSetAside_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("typedHere");
+        QTest::newRow("an open note grows past the limit") << "first" << "grow" << false;
+        QTest::newRow("an open note grows past the limit while typed in")
+            << "first" << "grow" << true;
+        QTest::newRow("an open note saved in Latin-1") << "first" << "latin1" << false;
+        QTest::newRow("a note no tab lists, past the limit") << "orphan" << "grow" << false;
+        QTest::newRow("a sync tool's copy in Latin-1") << "copy" << "latin1" << false;
+    }
+
+    void fileHoldingNoNoteIsSetAside()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, how);
+        QFETCH(bool, typedHere);
+        if (typedHere) {
+            m_store->setActiveText("typed here");
+        }
+        const QString expectedText = typedHere ? "typed here" : "the note as before";
+        const QString path = file == "first" ? note(m_first)
+            : file == "orphan"
+            ? note(QUuid::createUuid())
+            : DataDirectory::notesFolder(root()) + u'/' + NoteFile::fileName(m_first).chopped(4)
+                + ".sync-conflict-20270103-011500-QHVEJ5O.txt";
+        QByteArray head = "the note as before";
+        if (how == "latin1") {
+            head = "caf\xe9 cr\xe8me";
+            const QString temporary = path + ".tmp";
+            writeBytes(temporary, head);
+            QCOMPARE(std::rename(qPrintable(temporary), qPrintable(path)), 0);
+        } else {
+            // Appended to in place, past the limit (sparse, so the test stays quick).
+            if (!QFile::exists(path)) {
+                writeBytes(path, head);
+            }
+            QFile grown(path);
+            QVERIFY(grown.open(QIODevice::ReadWrite));
+            QVERIFY(grown.resize(NoteFile::maximumBytes + 10));
+        }
+        const qint64 size = QFileInfo(path).size();
+        QTRY_COMPARE(m_store->setAsideFiles().size(), 1);
+        const QString setAside = m_store->setAsideFiles().first();
+        QCOMPARE(QFileInfo(setAside).size(), size);
+        QCOMPARE(readBytes(setAside).left(head.size()), head);
+        QVERIFY(!QFile::exists(path) || file == "first");
+        QCOMPARE(m_store->tabIDs(), QList<QUuid>({ m_first, m_second }));
+        QCOMPARE(m_store->text(m_first), expectedText);
+        const QList<ArchivedNote> archived = m_store->archivedNotes();
+        QCOMPARE(archived.size(), 1);
+        QCOMPARE(archived.first().unreadable,
+            how == "grow" ? ArchivedNote::Unreadable::TooLarge : ArchivedNote::Unreadable::NotText);
+        // The open note's text is on disk again, in a file the next start reads.
+        m_store->flush();
+        QCOMPARE(readBytes(note(m_first)), expectedText.toUtf8());
+        QCOMPARE(m_store->saveFailure(), QString());
+        m_store->dismissSetAsideFiles();
+        QVERIFY(m_store->setAsideFiles().isEmpty());
+    }
+
+    // No caller can make a note larger than its file may be: the store refuses the text, as
+    // the editor does the keystroke.
+    void storeRefusesTextPastTheLimit()
+    {
+        // Three bytes a unit in UTF-8: just past the limit.
+        const QString tooLarge(NoteFile::maximumBytes / 3 + 1, QChar(0x20AC));
+        QSignalSpy changed(m_store.get(), &TabsStore::textChanged);
+        m_store->setActiveText(tooLarge);
+        QCOMPARE(m_store->activeText(), QStringLiteral("the note as before"));
+        const QString fits(NoteFile::maximumBytes / 3 - 8, QChar(0x20AC));
+        m_store->setActiveText(fits);
+        QCOMPARE(m_store->activeTextLength(), fits.size());
+        m_store->replaceInActiveText(0, 0, QString(9, QChar(0x20AC)));
+        QCOMPARE(m_store->activeTextLength(), fits.size());
+        m_store->replaceInActiveText(0, 3, QStringLiteral("ok"));
+        QCOMPARE(m_store->activeTextLength(), fits.size() - 1);
+        QCOMPARE(changed.size(), 2);
+        m_store->flush();
+        QVERIFY(QFileInfo(note(m_first)).size() <= NoteFile::maximumBytes);
+    }
+
 private:
     QString root() const { return m_dir->path(); }
 

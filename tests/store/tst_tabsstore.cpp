@@ -43,8 +43,8 @@ private Q_SLOTS:
 
     void readOnlyNotesFolderKeepsTextsInMemory();
     void destructionSavesPendingEdits();
-    void unreadableNoteFileIsSetAsideBeforeReplaced_data();
-    void unreadableNoteFileIsSetAsideBeforeReplaced();
+    void noTextNoteFileIsSetAsideAtStart_data();
+    void noTextNoteFileIsSetAsideAtStart();
 
 private:
     QString root() const { return m_dir->path(); }
@@ -520,7 +520,7 @@ void TestTabsStore::destructionSavesPendingEdits()
 enum class Replacement { CloseAmongSeveral, Edit, EmptyOnlyTab };
 Q_DECLARE_METATYPE(Replacement)
 
-void TestTabsStore::unreadableNoteFileIsSetAsideBeforeReplaced_data()
+void TestTabsStore::noTextNoteFileIsSetAsideAtStart_data()
 {
     QTest::addColumn<int>("tabCount");
     QTest::addColumn<Replacement>("replacement");
@@ -529,7 +529,7 @@ void TestTabsStore::unreadableNoteFileIsSetAsideBeforeReplaced_data()
     QTest::newRow("only tab emptied") << 1 << Replacement::EmptyOnlyTab;
 }
 
-void TestTabsStore::unreadableNoteFileIsSetAsideBeforeReplaced()
+void TestTabsStore::noTextNoteFileIsSetAsideAtStart()
 {
     QFETCH(int, tabCount);
     QFETCH(Replacement, replacement);
@@ -541,12 +541,16 @@ void TestTabsStore::unreadableNoteFileIsSetAsideBeforeReplaced()
     writeBytes(noteFile(id), latin1);
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is not UTF-8 text.*kept"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unreadable note file .* is kept as"));
     TabsStore store(root());
     QCOMPARE(store.text(id), QString());
+    // Set aside at once, where the archive lists it, not only once something would replace it.
+    QVERIFY(!QFile::exists(noteFile(id)));
+    QCOMPARE(store.setAsideFiles().size(), 1);
+    QCOMPARE(readBytes(store.setAsideFiles().first()), latin1);
     store.flush();
-    QCOMPARE(readBytes(noteFile(id)), latin1);
+    QVERIFY(!QFile::exists(noteFile(id)));
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unreadable note file .* is kept as"));
     switch (replacement) {
     case Replacement::CloseAmongSeveral:
         store.close(id);

@@ -1,6 +1,7 @@
 #include "views/archive/archivelistaccessible.h"
 
 #include "views/archive/archivelistview.h"
+#include "views/archive/archiverowtext.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ QStringList ArchiveListAccessible::itemKeys() const
 QString ArchiveListAccessible::itemName(const QString &key) const
 {
     const qsizetype index = indexOf(key);
-    return index < 0 ? QString() : list()->notes().at(index).title;
+    return index < 0 ? QString() : ArchiveRowText::title(list()->notes().at(index));
 }
 
 QString ArchiveListAccessible::itemDescription(const QString &key) const

@@ -27,7 +27,13 @@ constexpr double hoveredRowOpacity = 0.07;
 constexpr double buttonOpacity = 0.13;
 constexpr double confirmationOpacity = 0.14;
 
-QString reopenLabel() { return QCoreApplication::translate("ArchiveListView", "Reopen"); }
+// A file that holds no note to show opens in the desktop's text editor instead.
+QString reopenLabel(const ArchivedNote &note)
+{
+    return note.unreadable == ArchivedNote::Unreadable::No
+        ? QCoreApplication::translate("ArchiveListView", "Reopen")
+        : QCoreApplication::translate("ArchiveListView", "Open");
+}
 QString confirmationLabel() { return QCoreApplication::translate("ArchiveListView", "Delete?"); }
 
 QColor destructive(double opacity = 1)
@@ -35,11 +41,13 @@ QColor destructive(double opacity = 1)
     return QColor::fromRgbF(0.78f, 0.24f, 0.24f, static_cast<float>(opacity));
 }
 
-QString toolTipOf(Part part)
+QString toolTipOf(Part part, const ArchivedNote &note)
 {
     switch (part) {
     case Part::Reopen:
-        return QCoreApplication::translate("ArchiveListView", "Reopen this note in a new tab");
+        return note.unreadable == ArchivedNote::Unreadable::No
+            ? QCoreApplication::translate("ArchiveListView", "Reopen this note in a new tab")
+            : QCoreApplication::translate("ArchiveListView", "Open this file in the text editor");
     case Part::Delete:
         return QCoreApplication::translate("ArchiveListView", "Delete this note from the archive");
     case Part::Confirmation:
@@ -119,7 +127,8 @@ ArchiveListLayout::RowGeometry ArchiveListView::rowGeometry(qsizetype index) con
     const QRectF row = ArchiveListLayout::rowRect(index, viewport()->width())
                            .translated(0, -verticalScrollBar()->value());
     return ArchiveListLayout::rowGeometry(row,
-        QFontMetricsF(labelFont(11, QFont::Medium)).horizontalAdvance(reopenLabel()),
+        QFontMetricsF(labelFont(11, QFont::Medium))
+            .horizontalAdvance(reopenLabel(m_notes.value(index))),
         QFontMetricsF(labelFont(11, QFont::DemiBold)).horizontalAdvance(confirmationLabel()));
 }
 
@@ -202,9 +211,9 @@ bool ArchiveListView::showToolTip(const QPoint &point, const QPoint &globalPoint
     if (!hit) {
         return false;
     }
-    const QString text = hit->part == Part::Row
-        ? ArchiveRowText::tooltip(m_notes.at(hit->index).text)
-        : toolTipOf(hit->part);
+    const ArchivedNote &note = m_notes.at(hit->index);
+    const QString text
+        = hit->part == Part::Row ? ArchiveRowText::rowTooltip(note) : toolTipOf(hit->part, note);
     QToolTip::showText(globalPoint, text, viewport(), rowGeometry(hit->index).row.toRect());
     return true;
 }
@@ -332,8 +341,8 @@ void ArchiveListView::paintRow(QPainter &painter, qsizetype index)
     const QFont titleFont = labelFont(13, QFont::Normal);
     painter.setFont(titleFont);
     painter.setPen(LabelColors::primary(palette()));
-    const QString title
-        = QFontMetricsF(titleFont).elidedText(note.title, Qt::ElideRight, geometry.title.width());
+    const QString title = QFontMetricsF(titleFont).elidedText(
+        ArchiveRowText::title(note), Qt::ElideRight, geometry.title.width());
     painter.drawText(geometry.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
     paintSlot(painter, geometry, note, shows);
 }
@@ -353,7 +362,7 @@ void ArchiveListView::paintSlot(QPainter &painter, const ArchiveListLayout::RowG
             painter, geometry.reopen, buttonRadius, LabelColors::text(palette(), buttonOpacity));
         painter.setFont(labelFont(11, QFont::Medium));
         painter.setPen(LabelColors::primary(palette()));
-        painter.drawText(geometry.reopen, Qt::AlignCenter, reopenLabel());
+        painter.drawText(geometry.reopen, Qt::AlignCenter, reopenLabel(note));
         fillRounded(painter, geometry.deleteButton, buttonRadius,
             LabelColors::text(palette(), buttonOpacity));
         const QPixmap bin = Symbols::pixmap(Symbols::Symbol::Bin, symbolSide,

@@ -2,6 +2,8 @@
 
 #include "text/whitespace.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
@@ -133,6 +135,29 @@ QString tooltip(const QString &text)
         return trimmed.toString();
     }
     return trimmed.first(cut).toString() + u'\u2026';
+}
+
+QString title(const ArchivedNote &note)
+{
+    switch (note.unreadable) {
+    case ArchivedNote::Unreadable::No:
+        break;
+    case ArchivedNote::Unreadable::NotText:
+        return QCoreApplication::translate("ArchiveRowText", "Unreadable file: not UTF-8 text");
+    case ArchivedNote::Unreadable::TooLarge:
+        return QCoreApplication::translate("ArchiveRowText", "Unreadable file: over 32 MiB");
+    }
+    return note.title;
+}
+
+QString rowTooltip(const ArchivedNote &note)
+{
+    if (note.unreadable == ArchivedNote::Unreadable::No) {
+        return tooltip(note.text);
+    }
+    return QCoreApplication::translate(
+        "ArchiveRowText", "Kept as it was found, in %1. Open shows it in the text editor.")
+        .arg(QDir::toNativeSeparators(note.path));
 }
 
 } // namespace ArchiveRowText

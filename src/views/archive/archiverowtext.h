@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/archivednote.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -19,5 +21,10 @@ namespace ArchiveRowText {
 // The note's text trimmed of blank space at both ends, cut after 300 user-perceived characters
 // with "…".
 [[nodiscard]] QString tooltip(const QString &text);
+
+// What a row says: the note's title, or for a file that holds no note to show, why.
+[[nodiscard]] QString title(const ArchivedNote &note);
+// The row's tooltip: the note's text as tooltip() gives it, or where an unreadable file is.
+[[nodiscard]] QString rowTooltip(const ArchivedNote &note);
 
 } // namespace ArchiveRowText

@@ -7,10 +7,12 @@
 #include "views/paint/symbolbutton.h"
 #include "views/paint/uifont.h"
 
+#include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -109,6 +111,11 @@ void ArchiveView::reload()
 
 void ArchiveView::reopen(const ArchivedNote &note)
 {
+    if (note.unreadable != ArchivedNote::Unreadable::No) {
+        // No tab can show it; the desktop's editor may (another encoding, a large file).
+        QDesktopServices::openUrl(QUrl::fromLocalFile(note.path));
+        return;
+    }
     m_models.store.newTab();
     m_models.store.setActiveText(note.text);
     m_models.archive.setOpen(false);

@@ -15,8 +15,9 @@ struct ArchivedNote;
 // The panel of recently closed notes, shown in place of the editor while the archive is open:
 // a header with the count and a close button over the list of closed notes, newest first, or an
 // explanation while there are none. Each time it is shown it reads the archive anew and starts
-// with no row hovered. Reopen adds a tab holding the note and closes the panel; a confirmed
-// delete erases every archived copy of the note's text and reads the archive again.
+// with no row hovered. Reopen adds a tab holding the note and closes the panel (a file that
+// holds no text to show opens in the desktop's text editor instead); a confirmed delete erases
+// every archived copy of the note's text and reads the archive again.
 class ArchiveView final : public QWidget {
     Q_OBJECT
 

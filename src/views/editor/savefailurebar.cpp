@@ -1,5 +1,6 @@
 #include "views/editor/savefailurebar.h"
 
+#include "store/archivemodel.h"
 #include "store/savefailures.h"
 #include "store/tabsstore.h"
 #include "views/paint/labelcolors.h"
@@ -24,19 +25,30 @@ const QColor warningTint(255, 176, 0, 56);
 
 } // namespace
 
-std::optional<SaveStatusNotice> saveStatusNotice(
-    const QString &saveFailure, const QString &rescuedFile, bool bothVersionsKept)
+std::optional<SaveStatusNotice> saveStatusNotice(const SaveStatus &status)
 {
-    if (!saveFailure.isEmpty()) {
-        return SaveStatusNotice { saveFailureMessage(saveFailure), false };
+    using Actions = SaveStatusNotice::Actions;
+    if (!status.saveFailure.isEmpty()) {
+        return SaveStatusNotice { saveFailureMessage(status.saveFailure), false };
     }
-    if (!rescuedFile.isEmpty()) {
+    if (!status.rescuedFile.isEmpty()) {
         return SaveStatusNotice { QCoreApplication::translate(
                                       "SaveFailureBar", "Unsaved notes were kept in %1")
-                                      .arg(rescuedFile),
-            true, true };
+                                      .arg(status.rescuedFile),
+            true, Actions::Rescue };
     }
-    if (bothVersionsKept) {
+    if (status.setAsideFiles == 1) {
+        return SaveStatusNotice { QCoreApplication::translate(
+                                      "SaveFailureBar", "Unreadable note file moved to the archive"),
+            true, Actions::ShowArchive };
+    }
+    if (status.setAsideFiles > 1) {
+        return SaveStatusNotice { QCoreApplication::translate("SaveFailureBar",
+                                      "%1 unreadable note files moved to the archive")
+                                      .arg(status.setAsideFiles),
+            true, Actions::ShowArchive };
+    }
+    if (status.bothVersionsKept) {
         return SaveStatusNotice { QCoreApplication::translate("SaveFailureBar",
                                       "Changed on another computer — both versions kept"),
             true };
@@ -44,12 +56,14 @@ std::optional<SaveStatusNotice> saveStatusNotice(
     return std::nullopt;
 }
 
-SaveFailureBar::SaveFailureBar(TabsStore &store, QWidget *parent)
+SaveFailureBar::SaveFailureBar(TabsStore &store, ArchiveModel &archive, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
+    , m_archive(archive)
     , m_label(new QLabel(this))
     , m_open(new QToolButton(this))
     , m_restore(new QToolButton(this))
+    , m_showArchive(new QToolButton(this))
     , m_dismiss(new QToolButton(this))
 {
     setFixedHeight(barHeight);
@@ -72,7 +86,10 @@ SaveFailureBar::SaveFailureBar(TabsStore &store, QWidget *parent)
     m_open->setToolTip(tr("Open the rescued notes in the text editor"));
     m_restore->setText(tr("Restore"));
     m_restore->setToolTip(tr("Put the rescued notes back as tabs"));
-    for (QToolButton *button : { m_open, m_restore, m_dismiss }) {
+    m_showArchive->setObjectName(QStringLiteral("showArchive"));
+    m_showArchive->setText(tr("Show"));
+    m_showArchive->setToolTip(tr("Show the archive, where the files are listed"));
+    for (QToolButton *button : { m_open, m_restore, m_showArchive, m_dismiss }) {
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::TabFocus);
         button->setFont(font);
@@ -82,41 +99,64 @@ SaveFailureBar::SaveFailureBar(TabsStore &store, QWidget *parent)
     layout->addWidget(m_label, 1);
     layout->addWidget(m_open);
     layout->addWidget(m_restore);
+    layout->addWidget(m_showArchive);
     layout->addWidget(m_dismiss);
 
     connect(m_open, &QToolButton::clicked, this,
         [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(m_store.rescuedFile())); });
     connect(m_restore, &QToolButton::clicked, this, [this] { m_store.restoreRescuedNotes(); });
+    connect(m_showArchive, &QToolButton::clicked, this, [this] {
+        m_archive.setOpen(true);
+        m_store.dismissSetAsideFiles();
+    });
     connect(m_dismiss, &QToolButton::clicked, this, [this] {
-        if (!m_store.rescuedFile().isEmpty()) {
+        const std::optional<SaveStatusNotice> shown = notice();
+        if (!shown) {
+            return;
+        }
+        switch (shown->actions) {
+        case SaveStatusNotice::Actions::Rescue:
             m_store.dismissRescuedFile();
-        } else {
+            break;
+        case SaveStatusNotice::Actions::ShowArchive:
+            m_store.dismissSetAsideFiles();
+            break;
+        case SaveStatusNotice::Actions::None:
             m_store.dismissBothVersionsKept();
+            break;
         }
     });
     connect(&store, &TabsStore::saveFailureChanged, this, &SaveFailureBar::refresh);
     connect(&store, &TabsStore::rescuedFileChanged, this, &SaveFailureBar::refresh);
     connect(&store, &TabsStore::bothVersionsKeptChanged, this, &SaveFailureBar::refresh);
+    connect(&store, &TabsStore::setAsideFilesChanged, this, &SaveFailureBar::refresh);
     refresh();
+}
+
+std::optional<SaveStatusNotice> SaveFailureBar::notice() const
+{
+    return saveStatusNotice({ m_store.saveFailure(), m_store.rescuedFile(),
+        m_store.bothVersionsKept(), m_store.setAsideFiles().size() });
 }
 
 QString SaveFailureBar::text() const { return m_text; }
 
 void SaveFailureBar::refresh()
 {
-    const std::optional<SaveStatusNotice> notice = saveStatusNotice(
-        m_store.saveFailure(), m_store.rescuedFile(), m_store.bothVersionsKept());
-    const QString text = notice ? notice->text : QString();
+    const std::optional<SaveStatusNotice> shown = notice();
+    const QString text = shown ? shown->text : QString();
     const bool news = text != m_text;
     m_text = text;
-    m_dismiss->setVisible(notice && notice->dismissable);
-    m_open->setVisible(notice && notice->rescue);
-    m_restore->setVisible(notice && notice->rescue);
+    const auto actions = shown ? shown->actions : SaveStatusNotice::Actions::None;
+    m_dismiss->setVisible(shown && shown->dismissable);
+    m_open->setVisible(actions == SaveStatusNotice::Actions::Rescue);
+    m_restore->setVisible(actions == SaveStatusNotice::Actions::Rescue);
+    m_showArchive->setVisible(actions == SaveStatusNotice::Actions::ShowArchive);
     setToolTip(m_text);
     setAccessibleName(m_text);
     elideText();
-    setVisible(notice.has_value());
-    if (news && notice) {
+    setVisible(shown.has_value());
+    if (news && shown) {
         announceAlert(this);
     }
 }

@@ -4,6 +4,7 @@
 #include "views/archive/archiveview.h"
 #include "views/paint/symbolbutton.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void deleteAsksUntilThePointerLeaves();
     void confirmingErasesEveryCopy();
     void reopenAddsATabAndCloses();
+    void anUnreadableFileOpensElsewhere();
     void aRowsTooltipIsItsText();
     void theKeyboardWalksTheRows();
     void aLargeOddArchiveListsWhatTheStoreLists();
@@ -210,6 +212,32 @@ void TestArchiveView::reopenAddsATabAndCloses()
     QCOMPARE(m_view->list()->notes().size(), 1);
 }
 
+// A file set aside as holding no text says so, and its button hands it to the desktop's editor:
+// no tab is added, the panel stays open.
+void TestArchiveView::anUnreadableFileOpensElsewhere()
+{
+    const QString path = archive("caf\xe9 cr\xe8me", 3);
+    m_models->archive.setOpen(true);
+    show();
+    QCOMPARE(m_view->list()->notes().size(), 1);
+    QCOMPARE(m_view->list()->notes().first().path, path);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(m_view->list());
+    QCOMPARE(list->child(0)->text(QAccessible::Name),
+        QStringLiteral("Unreadable file: not UTF-8 text"));
+    const QPoint title = centreOf(0, ArchiveListLayout::Part::Row);
+    QHelpEvent help(QEvent::ToolTip, title, viewport()->mapToGlobal(title));
+    QCoreApplication::sendEvent(viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().contains(path));
+    const qsizetype tabsBefore = m_models->store.tabIDs().size();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("openDocument"));
+    QTest::mouseMove(viewport(), title);
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, centreOf(0, ArchiveListLayout::Part::Reopen));
+    QCOMPARE(m_models->store.tabIDs().size(), tabsBefore);
+    QVERIFY(m_models->archive.isOpen());
+    QVERIFY(QFile::exists(path));
+}
+
 void TestArchiveView::aRowsTooltipIsItsText()
 {
     archive(QByteArray(500, 'w').insert(3, ' '), 1);
@@ -263,11 +291,12 @@ void TestArchiveView::aLargeOddArchiveListsWhatTheStoreLists()
     QVERIFY(QFile::link(QDir(folder).filePath(QStringLiteral("gone.txt")),
         QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + ".txt")));
     show();
-    QCOMPARE(m_view->list()->notes().size(), 5000);
-    QCOMPARE(m_view->count()->text(), QStringLiteral("5000"));
+    // The file that holds no text is listed too, to be opened elsewhere.
+    QCOMPARE(m_view->list()->notes().size(), 5001);
+    QCOMPARE(m_view->count()->text(), QStringLiteral("5001"));
     // The last row is reachable.
     m_view->list()->verticalScrollBar()->setValue(m_view->list()->verticalScrollBar()->maximum());
-    QVERIFY(viewport()->rect().intersects(m_view->list()->rowGeometry(4999).row.toRect()));
+    QVERIFY(viewport()->rect().intersects(m_view->list()->rowGeometry(5000).row.toRect()));
 }
 
 QTEST_MAIN(TestArchiveView)

@@ -1,3 +1,4 @@
+#include "store/archivemodel.h"
 #include "store/rescuecopy.h"
 #include "store/savefailures.h"
 #include "store/tabsstore.h"
@@ -11,12 +12,13 @@
 #include <QToolButton>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(SaveStatus)
 Q_DECLARE_METATYPE(std::optional<SaveStatusNotice>)
 
 // The bar over a store, in a window of the panel's width.
 struct BarWindow {
     explicit BarWindow(TabsStore &store)
-        : bar(new SaveFailureBar(store, &window))
+        : bar(new SaveFailureBar(store, archive, &window))
     {
         window.resize(390, 200);
     }
@@ -26,6 +28,7 @@ struct BarWindow {
         return QTest::qWaitForWindowExposed(&window);
     }
 
+    ArchiveModel archive;
     QWidget window;
     SaveFailureBar *bar;
 };
@@ -36,36 +39,44 @@ class TestSaveFailureBar : public QObject {
 private Q_SLOTS:
     void noticeSaysWhatMatters_data()
     {
-        QTest::addColumn<QString>("failure");
-        QTest::addColumn<QString>("rescued");
-        QTest::addColumn<bool>("bothKept");
+        using Actions = SaveStatusNotice::Actions;
+        QTest::addColumn<SaveStatus>("status");
         QTest::addColumn<std::optional<SaveStatusNotice>>("notice");
         const QString path = "/var/tmp/tovanel-ada/rescue-20261220-081500-42.txt";
+        const QString reason = "No space left on device";
         const SaveStatusNotice full { "Can't save notes: No space left on device", false };
-        const SaveStatusNotice rescue { "Unsaved notes were kept in " + path, true, true };
-        QTest::newRow("all saved")
-            << QString() << QString() << false << std::optional<SaveStatusNotice>();
-        QTest::newRow("failing") << "No space left on device" << QString() << false
-                                 << std::optional(full);
-        QTest::newRow("a rescue copy waits") << QString() << path << false << std::optional(rescue);
+        const SaveStatusNotice rescue { "Unsaved notes were kept in " + path, true,
+            Actions::Rescue };
+        const SaveStatusNotice setAside {
+            "Unreadable note file moved to the archive", true,
+            Actions::ShowArchive };
+        QTest::newRow("all saved") << SaveStatus {} << std::optional<SaveStatusNotice>();
+        QTest::newRow("failing") << SaveStatus { reason, {}, false, 0 } << std::optional(full);
+        QTest::newRow("a rescue copy waits")
+            << SaveStatus { {}, path, false, 0 } << std::optional(rescue);
         QTest::newRow("failing now comes first")
-            << "No space left on device" << path << true << std::optional(full);
+            << SaveStatus { reason, path, true, 2 } << std::optional(full);
         QTest::newRow("both versions kept")
-            << QString() << QString() << true
+            << SaveStatus { {}, {}, true, 0 }
             << std::optional(SaveStatusNotice {
                    QString::fromUtf8("Changed on another computer \u2014 both versions kept"),
                    true });
         QTest::newRow("the rescue copy before a kept conflict")
-            << QString() << path << true << std::optional(rescue);
+            << SaveStatus { {}, path, true, 1 } << std::optional(rescue);
+        QTest::newRow("a file set aside, before a kept conflict")
+            << SaveStatus { {}, {}, true, 1 } << std::optional(setAside);
+        QTest::newRow("three files set aside")
+            << SaveStatus { {}, {}, false, 3 }
+            << std::optional(SaveStatusNotice {
+                   "3 unreadable note files moved to the archive", true,
+                   Actions::ShowArchive });
     }
 
     void noticeSaysWhatMatters()
     {
-        QFETCH(QString, failure);
-        QFETCH(QString, rescued);
-        QFETCH(bool, bothKept);
+        QFETCH(SaveStatus, status);
         QFETCH(std::optional<SaveStatusNotice>, notice);
-        QCOMPARE(saveStatusNotice(failure, rescued, bothKept), notice);
+        QCOMPARE(saveStatusNotice(status), notice);
     }
 
     // Shown while saving fails, gone once the retry has written the note.
@@ -157,6 +168,31 @@ private Q_SLOTS:
         QTest::mouseClick(bar->findChild<QToolButton *>("dismiss"), Qt::LeftButton);
         QVERIFY(!store.bothVersionsKept());
         QVERIFY(!bar->isVisible());
+    }
+
+    // A note file that holds no text is moved into the archive at start: the bar says so, and
+    // Show opens the archive, which lists it.
+    void setAsideFileLeadsToTheArchive()
+    {
+        QTemporaryDir dir;
+        const Manifest manifest = StoreTest::manifestWithColors({ 0, 1 });
+        StoreTest::writeManifest(dir.path(), manifest);
+        StoreTest::writeBytes(
+            DataDirectory::notePath(dir.path(), manifest.tabs.first().id), "caf\xe9 cr\xe8me");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is not UTF-8 text"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unreadable note file .* kept as"));
+        TabsStore store(dir.path());
+        BarWindow window(store);
+        SaveFailureBar *bar = window.bar;
+        QVERIFY(window.shown());
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->text(), "Unreadable note file moved to the archive");
+        QTest::mouseClick(bar->findChild<QToolButton *>("showArchive"), Qt::LeftButton);
+        QVERIFY(window.archive.isOpen());
+        QVERIFY(!bar->isVisible());
+        const QList<ArchivedNote> archived = store.archivedNotes();
+        QCOMPARE(archived.size(), 1);
+        QCOMPARE(archived.first().unreadable, ArchivedNote::Unreadable::NotText);
     }
 };
 

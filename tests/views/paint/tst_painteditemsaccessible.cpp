@@ -37,7 +37,8 @@ QStringList TestPaintedItemsAccessible::actions(QAccessibleInterface *item)
 
 ArchivedNote TestPaintedItemsAccessible::note(const QString &title)
 {
-    return { QUuid::createUuid(), title, QDateTime(QDate(2026, 3, 14), QTime(9, 30)), title };
+    return { QUuid::createUuid(), title, QDateTime(QDate(2026, 3, 14), QTime(9, 30)), title, {},
+        {} };
 }
 
 void TestPaintedItemsAccessible::swatchesAreNamedCheckedAndPressed()
