@@ -10,7 +10,8 @@ BUILD_PACKAGES=(cmake g++ pkg-config ninja-build qt6-base-dev qt6-svg-dev qt6-qp
 # Tray hosts of the end-to-end tests: icewm (XEmbed); xfwm4 + xfce4-panel (StatusNotifierItem on
 # X11); sway + waybar (StatusNotifierItem on Wayland, with qt6-wayland, wtype, grim, wl-clipboard);
 # GNOME Shell with its AppIndicator extension (nested on Xvfb; gdbus from libglib2.0-bin); KDE
-# Plasma on X11 (kwin_x11, plasmashell, kded5 for the watcher).
+# Plasma on X11 (kwin_x11, plasmashell, kded5 for the watcher) and on Wayland (kwin_wayland, and
+# qtwayland5 for Plasma's own Qt 5 programs).
 # The package checks need desktop-file-utils, appstream, dpkg-dev and lintian; clang and its
 # runtimes build the sanitizer suite and the fuzzer (scripts/test). The accessibility tests run
 # their own AT-SPI bus (at-spi2-core) and drive the program through pyatspi; locales builds a
@@ -19,7 +20,7 @@ TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick icewm xcompmgr
     dbus-daemon dbus-bin procps python3 xfce4-panel xfwm4
     sway waybar qt6-wayland wtype grim wl-clipboard
     gnome-shell gnome-shell-extension-appindicator libglib2.0-bin
-    plasma-workspace plasma-desktop kwin-x11 breeze plasma-framework
+    plasma-workspace plasma-desktop kwin-x11 kwin-wayland qtwayland5 breeze plasma-framework
     xdg-desktop-portal
     desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-14-dev
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 locales syncthing)

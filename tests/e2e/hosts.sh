@@ -34,7 +34,7 @@ export XDG_DATA_DIRS="$E2E_ICONS_DATA_DIR:${XDG_DATA_DIRS:-/usr/local/share:/usr
 # Runs "$@" as the session's user.
 host_run() { "${HOST_AS[@]}" "$@"; }
 
-# Forked buses besides the session's (GNOME Shell's private system bus), for the cleanup.
+# Forked buses besides the session's (the desktops' private system bus), for the cleanup.
 HOST_OTHER_BUS_PIDS=()
 
 e2e_extra_cleanup()
@@ -54,6 +54,18 @@ host_start_bus()
         --address="unix:path=$XDG_RUNTIME_DIR/bus")
     E2E_PIDS+=("$HOST_BUS_PID")
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+}
+
+# A system bus of the session's own, so a desktop that asks logind or other system services
+# reaches none of the machine's.
+host_start_system_bus()
+{
+    local pid
+    pid=$(dbus-daemon --session --fork --print-pid=1 \
+        --address="unix:path=$XDG_RUNTIME_DIR/system-bus")
+    E2E_PIDS+=("$pid")
+    HOST_OTHER_BUS_PIDS+=("$pid")
+    export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/system-bus"
 }
 
 host_watcher_property()

@@ -19,13 +19,8 @@ fi
 
 e2e_start_x 1280x800
 host_start_bus
-# The shell asks logind on the system bus for the seat; a bus of its own keeps it from the
-# machine's.
-E2E_SYSTEM_BUS_PID=$(dbus-daemon --session --fork --print-pid=1 \
-    --address="unix:path=$XDG_RUNTIME_DIR/system-bus")
-E2E_PIDS+=("$E2E_SYSTEM_BUS_PID")
-HOST_OTHER_BUS_PIDS+=("$E2E_SYSTEM_BUS_PID")
-export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/system-bus"
+# The shell asks logind on the system bus for the seat.
+host_start_system_bus
 mkdir -p "$XDG_DATA_HOME/gnome-shell/extensions"
 cp -r "$E2E_HOSTS_DIR/gnome/$probe" "$XDG_DATA_HOME/gnome-shell/extensions/"
 gsettings set org.gnome.shell enabled-extensions "['$appindicator', '$probe']"

@@ -1,25 +1,63 @@
 #!/usr/bin/env bash
-# KDE Plasma 5.27 on X11 (kwin_x11 and plasmashell on the X server, the watcher in kded5): the
-# item registers and its icon reads on the light panel; a left click opens the notes at the icon
-# and typing is saved; the host's menu opens on a right click and "Settings…" opens the settings
-# window in front; after a switch to Breeze Dark while Tovanel runs, the icon reads on the dark
-# panel.
+# KDE Plasma 5.27 (plasmashell, the watcher in kded5) on X11, or with PLASMA_SESSION=wayland on
+# Wayland (kwin_wayland in a window on the X server, every program its client): the item
+# registers and its icon reads on the light panel; a left click opens the notes (on X11 at the
+# icon) and typing is saved; the host's menu opens on a right click and "Settings…" opens the
+# settings window in front; after a switch to Breeze Dark while Tovanel runs, the icon reads on
+# the dark panel.
 HOST_KIND=plasma
+session=${PLASMA_SESSION:-x11}
+[ "$session" = x11 ] || E2E_NAME=plasma_$session
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/tovanel.sh"
 source "$(dirname "$0")/hosts.sh"
 
-if ! command -v plasmashell >/dev/null || ! command -v kwin_x11 >/dev/null; then
-    e2e_log "SKIP: plasma-workspace and kwin-x11 are not installed"
+if ! command -v plasmashell >/dev/null || ! command -v "kwin_$session" >/dev/null; then
+    e2e_log "SKIP: plasma-workspace and kwin-$session are not installed"
     exit 77
 fi
 
 e2e_start_x 1280x800
 host_start_bus
-export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 KDE_FULL_SESSION=true XDG_SESSION_TYPE=x11 \
-    DESKTOP_SESSION=plasma
-e2e_spawn kwin_x11 >"$E2E_OUT/kwin.log" 2>&1
-e2e_wait_until 20 e2e_selection_owned WM_S0
+host_start_system_bus
+export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 KDE_FULL_SESSION=true \
+    XDG_SESSION_TYPE=$session DESKTOP_SESSION=plasma
+if [ "$session" = wayland ]; then
+    # The installed compositor carries a file capability that a container may not grant; a copy
+    # runs without it.
+    cp "$(command -v kwin_wayland)" "$E2E_TMP/kwin_wayland"
+    e2e_spawn "$E2E_TMP/kwin_wayland" --x11-display "$DISPLAY" --width 1280 --height 800 \
+        --socket wayland-tovanel --no-lockscreen --no-global-shortcuts --no-kactivities \
+        >"$E2E_OUT/kwin.log" 2>&1
+    kwin_listens() { [ -S "$XDG_RUNTIME_DIR/wayland-tovanel" ]; }
+    e2e_wait_until 20 kwin_listens
+    export WAYLAND_DISPLAY=wayland-tovanel QT_QPA_PLATFORM=wayland
+else
+    e2e_spawn kwin_x11 >"$E2E_OUT/kwin.log" 2>&1
+    e2e_wait_until 20 e2e_selection_owned WM_S0
+fi
+
+# The title of the window that has the focus. On Wayland a script of KWin's tells, in KWin's log.
+active_window()
+{
+    if [ "$session" = x11 ]; then
+        xdotool getactivewindow getwindowname
+        return
+    fi
+    local mark="tovanel-e2e-$(date +%s%N)" script="$E2E_TMP/active.js" id
+    echo "print('$mark', workspace.activeClient ? workspace.activeClient.caption : '');" >"$script"
+    id=$(gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+        --method org.kde.kwin.Scripting.loadScript "$script" "$mark" | tr -dc 0-9)
+    gdbus call --session --dest org.kde.KWin --object-path "/$id" \
+        --method org.kde.kwin.Script.run >/dev/null
+    script_printed() { grep -q "^js: $mark " "$E2E_OUT/kwin.log"; }
+    e2e_wait_until 5 script_printed
+    gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+        --method org.kde.kwin.Scripting.unloadScript "$mark" >/dev/null
+    grep "^js: $mark " "$E2E_OUT/kwin.log" | cut -d' ' -f3-
+}
+window_in_front() { [ "$(active_window)" = "$1" ]; }
+
 e2e_spawn kded5 >"$E2E_OUT/kded5.log" 2>&1
 kded_ready() { dbus-send --session --print-reply --dest=org.kde.kded5 /kded org.kde.kded5.loadedModules; }
 e2e_wait_until 20 kded_ready
@@ -58,18 +96,27 @@ expect_icon_reads()
 expect_icon_reads light
 
 xdotool mousemove $HOST_ICON click 1
-e2e_wait_until 5 host_panel_geometry
-# Plasma says nothing of where the icon is: the popover hangs over the pointer, above the panel.
-read -r px py pw ph <<<"$(tovanel_window_geometry 400x460)"
-e2e_log "panel at $px,$py ${pw}x$ph"
-((px < icon_x && icon_x < px + pw)) || e2e_fail "the panel $px+$pw is not over the icon at $icon_x"
-gap=$((icon_y - py - ph))
-((gap >= 0 && gap <= 46)) || e2e_fail "the panel ends ${gap}px above the icon"
+if [ "$session" = x11 ]; then
+    e2e_wait_until 5 host_panel_geometry
+    # Plasma says nothing of where the icon is: the popover hangs over the pointer, above the
+    # panel.
+    read -r px py pw ph <<<"$(tovanel_window_geometry 400x460)"
+    e2e_log "panel at $px,$py ${pw}x$ph"
+    ((px < icon_x && icon_x < px + pw)) \
+        || e2e_fail "the panel $px+$pw is not over the icon at $icon_x"
+    gap=$((icon_y - py - ph))
+    ((gap >= 0 && gap <= 46)) || e2e_fail "the panel ends ${gap}px above the icon"
+else
+    # A Wayland window has no say in where it goes: KWin places the notes window.
+    e2e_wait_until 5 window_in_front Tovanel
+fi
 host_type "Water the plants"
 e2e_wait_for_file_content "$(active_note_file)" "Water the plants" 3
 host_screenshot notes >/dev/null
-xdotool key Escape
-e2e_wait_until 5 host_panel_hidden
+if [ "$session" = x11 ]; then
+    xdotool key Escape
+    e2e_wait_until 5 host_panel_hidden
+fi
 
 # Plasma draws the menu above its panel, by the icon.
 before=$(host_screenshot before-menu)
@@ -85,9 +132,7 @@ e2e_wait_until 5 menu_opened
 e2e_log "the host's menu at $HOST_MENU"
 read -r mx my mw _ <<<"$HOST_MENU"
 host_click $((mx + mw / 2)) $((my + 18)) 1
-e2e_wait_for_window --name '^Tovanel Settings$' 5 >/dev/null
-settings_in_front() { [ "$(xdotool getactivewindow getwindowname)" = "Tovanel Settings" ]; }
-e2e_wait_until 5 settings_in_front
+e2e_wait_until 5 window_in_front "Tovanel Settings"
 host_screenshot settings >/dev/null
 xdotool key Escape
 
