@@ -2,7 +2,9 @@
 
 #include "platform/x11connection.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QColor>
 #include <QEvent>
 #include <QList>
@@ -155,69 +157,113 @@ void stickToAllWorkspaces(const WindowTarget &target, const WindowState &state)
 
 using Hint = void (*)(const WindowTarget &, const WindowState &);
 
-// Applies a hint on every show, twice: before the window is mapped (a property) and once it is
+// Applies its hints on every show, twice: before the window is mapped (a property) and once it is
 // exposed (a request to the window manager). Window managers drop the state of a hidden window,
-// sometimes only after it is shown again. A hidden window gets it at its next show.
-class HintKeeper final : public QObject {
+// sometimes only after it is shown again. A hidden window gets them at its next show.
+//
+// A window hidden and shown again at once can also be lost: the window manager, still busy
+// withdrawing it, takes the new map request for the old window and then hands it back to the root
+// unmapped, though Qt shows it. So the keeper follows the window manager's frames too.
+class HintKeeper final : public QObject, public QAbstractNativeEventFilter {
 public:
-    HintKeeper(QWindow *window, Hint hint)
+    explicit HintKeeper(QWindow *window)
         : QObject(window)
-        , m_hint(hint)
+        , m_window(window)
     {
         window->installEventFilter(this);
-        applyIfShown(window);
+        QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
-    void applyIfShown(QWindow *window)
+    ~HintKeeper() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    void keep(Hint hint)
     {
-        if (window->isVisible()) {
-            apply(window);
+        if (!m_hints.contains(hint)) {
+            m_hints.append(hint);
+        }
+        if (m_window->isVisible()) {
+            apply();
             m_awaitingExpose = true;
         }
     }
 
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        auto *window = static_cast<QWindow *>(watched);
         if (event->type() == QEvent::Show) {
-            apply(window);
+            apply();
             m_awaitingExpose = true;
-        } else if (event->type() == QEvent::Expose && m_awaitingExpose && window->isExposed()) {
+        } else if (event->type() == QEvent::Expose && m_awaitingExpose && m_window->isExposed()) {
             m_awaitingExpose = false;
-            apply(window);
+            apply();
         }
         return false;
     }
 
-    bool keeps(Hint hint) const { return m_hint == hint; }
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t" || !m_window->isVisible()) {
+            return false;
+        }
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_REPARENT_NOTIFY) {
+            return false;
+        }
+        const auto *reparent = reinterpret_cast<const xcb_reparent_notify_event_t *>(event);
+        const WindowTarget target = *targetFor(m_window);
+        if (reparent->window == target.window) {
+            followManager(target, reparent->parent == rootOf(target));
+        }
+        return false;
+    }
 
 private:
+    // The window manager takes a window into a frame of its own when it manages it, and gives it
+    // back to the root when it lets go: a shown window it let go of unmapped is mapped again, and
+    // one it took anew (a window manager may read the state before a late withdrawal clears it)
+    // is asked for the hints again.
+    void followManager(const WindowTarget &target, bool backAtRoot)
+    {
+        if (!backAtRoot) {
+            apply();
+        } else if (!windowState(target, hintAtoms(target.connection).state).mapped) {
+            apply();
+            xcb_map_window(target.connection, target.window);
+            xcb_flush(target.connection);
+        }
+    }
+
     // Asks the server each time: a window shown again at once may still be on its way out of
     // the window manager's hands, or not yet back in them.
-    void apply(QWindow *window)
+    void apply()
     {
-        const WindowTarget target = *targetFor(window);
-        m_hint(target, windowState(target, hintAtoms(target.connection).state));
+        const WindowTarget target = *targetFor(m_window);
+        for (const Hint hint : std::as_const(m_hints)) {
+            hint(target, windowState(target, hintAtoms(target.connection).state));
+        }
         xcb_flush(target.connection);
     }
 
-    Hint m_hint;
+    QWindow *m_window;
+    QList<Hint> m_hints;
     bool m_awaitingExpose = false;
 };
 
-// A later call for the same window and hint applies it once more instead of adding a keeper.
+// One keeper a window, holding every hint asked for it; asking again applies them once more.
 bool keep(QWindow *window, Hint hint)
 {
     if (!targetFor(window)) {
         return false;
     }
+    HintKeeper *keeper = nullptr;
     for (QObject *child : window->children()) {
-        if (auto *keeper = dynamic_cast<HintKeeper *>(child); keeper && keeper->keeps(hint)) {
-            keeper->applyIfShown(window);
-            return true;
+        if ((keeper = dynamic_cast<HintKeeper *>(child))) {
+            break;
         }
     }
-    new HintKeeper(window, hint);
+    if (!keeper) {
+        keeper = new HintKeeper(window);
+    }
+    keeper->keep(hint);
     return true;
 }
 

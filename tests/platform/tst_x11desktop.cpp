@@ -27,8 +27,11 @@ private Q_SLOTS:
     void hintsHoldForEveryShow_data()
     {
         QTest::addColumn<bool>("shownFirst");
-        QTest::newRow("set before mapping") << false;
-        QTest::newRow("set while mapped") << true;
+        QTest::addColumn<bool>("shownAgainAtOnce");
+        QTest::newRow("set before mapping") << false << false;
+        QTest::newRow("set while mapped") << true << false;
+        // The window manager may still be withdrawing the window when it is shown again.
+        QTest::newRow("shown again at once") << false << true;
     }
 
     void hintsHoldForEveryShow()
@@ -37,6 +40,7 @@ private Q_SLOTS:
             QSKIP("needs an X server: runs in the e2e suite");
         }
         QFETCH(bool, shownFirst);
+        QFETCH(bool, shownAgainAtOnce);
         const X11TestClient other;
         QWindow window;
         window.resize(200, 150);
@@ -47,15 +51,27 @@ private Q_SLOTS:
         QVERIFY(X11Desktop::keepOutOfTaskbar(&window));
         QVERIFY(X11Desktop::showOnAllWorkspaces(&window));
         QVERIFY(X11Desktop::keepOutOfTaskbar(&window));
-        QCOMPARE(window.children().size(), 2);
+        QCOMPARE(window.children().size(), 1);
         const auto id = xcb_window_t(window.winId());
+        // The window manager rewrites the properties while it takes a window in or lets it go, so
+        // another client may see them come and go on the way: each check waits for one moment
+        // when all of them hold.
+        const auto managedWithHints = [&] {
+            return other.isMapped(id) && hasStates(other, id)
+                && other.property(id, "_NET_WM_DESKTOP") == QList<quint32> { 0xffffffff };
+        };
         for (int show = 0; show < 3; ++show) {
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QTRY_VERIFY(hasStates(other, id));
-            QTRY_COMPARE(other.property(id, "_NET_WM_DESKTOP"), QList<quint32> { 0xffffffff });
+            QVERIFY2(QTest::qWaitFor(managedWithHints), qPrintable(QString::number(show)));
             window.hide();
+            if (!shownAgainAtOnce) {
+                QVERIFY(QTest::qWaitFor([&] { return withdrawn(other, id); }));
+            }
         }
+        QVERIFY(QTest::qWaitFor([&] { return withdrawn(other, id); }));
+        window.show();
+        QVERIFY(QTest::qWaitFor(managedWithHints));
     }
 
     void seesACompositor()
@@ -75,6 +91,12 @@ private Q_SLOTS:
 
 private:
     static bool onX11() { return QGuiApplication::platformName() == u"xcb"; }
+
+    // Unmapped, and no longer in the window manager's hands.
+    static bool withdrawn(const X11TestClient &client, xcb_window_t window)
+    {
+        return !client.isMapped(window) && client.property(window, "WM_STATE").value(0) == 0;
+    }
 
     static bool hasStates(const X11TestClient &client, xcb_window_t window)
     {

@@ -60,6 +60,15 @@ public:
         return values;
     }
 
+    bool isMapped(xcb_window_t window) const
+    {
+        xcb_get_window_attributes_reply_t *reply = xcb_get_window_attributes_reply(
+            m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
+        const bool mapped = reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+        std::free(reply);
+        return mapped;
+    }
+
     // Sets a CARDINAL property, or removes it when there are no values; done by the server when
     // this returns, so a request of another client made after it sees the change.
     void setProperty(
