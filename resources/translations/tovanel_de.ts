@@ -251,6 +251,10 @@
         <source>This note is full: a note holds at most 32 MiB. The text was not added.</source>
         <translation>Diese Notiz ist voll: Eine Notiz fasst höchstens 32 MiB. Der Text wurde nicht eingefügt.</translation>
     </message>
+    <message>
+        <source>This note can&apos;t be changed: its folder is read-only.</source>
+        <translation>Diese Notiz kann nicht geändert werden: Ihr Ordner ist schreibgeschützt.</translation>
+    </message>
 </context>
 <context>
     <name>PaperPickerView</name>
@@ -390,6 +394,14 @@
     <message>
         <source>Show the archive, where the files are listed</source>
         <translation>Das Archiv zeigen, in dem die Dateien aufgeführt sind</translation>
+    </message>
+    <message>
+        <source>Read-only: notes can be read, not changed</source>
+        <translation>Schreibgeschützt: Notizen lesbar, nicht änderbar</translation>
+    </message>
+    <message>
+        <source>The notes folder %1 cannot be written. Editing comes back once it can; nothing typed before is lost.</source>
+        <translation>In den Notizordner %1 kann nicht geschrieben werden. Sobald es wieder geht, lässt sich wieder schreiben; nichts zuvor Getippte geht verloren.</translation>
     </message>
 </context>
 <context>

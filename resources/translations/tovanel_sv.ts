@@ -251,6 +251,10 @@
         <source>This note is full: a note holds at most 32 MiB. The text was not added.</source>
         <translation>Anteckningen är full: en anteckning rymmer högst 32 MiB. Texten lades inte till.</translation>
     </message>
+    <message>
+        <source>This note can&apos;t be changed: its folder is read-only.</source>
+        <translation>Anteckningen kan inte ändras: mappen är skrivskyddad.</translation>
+    </message>
 </context>
 <context>
     <name>PaperPickerView</name>
@@ -390,6 +394,14 @@
     <message>
         <source>Show the archive, where the files are listed</source>
         <translation>Visa arkivet, där filerna listas</translation>
+    </message>
+    <message>
+        <source>Read-only: notes can be read, not changed</source>
+        <translation>Skrivskyddad: anteckningar kan läsas, inte ändras</translation>
+    </message>
+    <message>
+        <source>The notes folder %1 cannot be written. Editing comes back once it can; nothing typed before is lost.</source>
+        <translation>Det går inte att skriva i anteckningsmappen %1. Redigering fungerar igen när det går; inget som skrivits tidigare går förlorat.</translation>
     </message>
 </context>
 <context>

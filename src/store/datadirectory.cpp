@@ -3,7 +3,13 @@
 #include "store/notefile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace DataDirectory {
 
@@ -39,6 +45,19 @@ QString notePath(const QString &root, const QUuid &id)
 QString archivePath(const QString &root, const QUuid &id)
 {
     return archiveFolder(root) + u'/' + NoteFile::fileName(id);
+}
+
+QString unwritableReason(const QString &root)
+{
+    // Where the notes live; a data folder that takes no new entry has no notes/ either. A
+    // manifest or archive that alone cannot be written is a failing save, retried, not this.
+    // The effective identity, as a write would be checked.
+    if (::faccessat(AT_FDCWD, QFile::encodeName(notesFolder(root)).constData(), W_OK | X_OK,
+            AT_EACCESS)
+        != 0) {
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    return {};
 }
 
 } // namespace DataDirectory

@@ -21,5 +21,10 @@ namespace DataDirectory {
 [[nodiscard]] QString archiveFolder(const QString &root);
 [[nodiscard]] QString notePath(const QString &root, const QUuid &id);
 [[nodiscard]] QString archivePath(const QString &root, const QUuid &id);
+// Why this process may not make and replace note files in the data directory's notes/, in the
+// system's words ("Read-only file system"): a read-only mount, a folder of another user or one
+// flagged immutable, or no notes/ at all. Empty when it may. Asks the kernel only; nothing is
+// written.
+[[nodiscard]] QString unwritableReason(const QString &root);
 
 } // namespace DataDirectory

@@ -41,6 +41,8 @@ NoteWriter::NoteWriter(const QString &root, const NoteSource &source, QObject *p
     m_retry.setSingleShot(true);
     m_retry.setInterval(saveRetryIntervalMs);
     connect(&m_retry, &QTimer::timeout, this, &NoteWriter::startSave);
+    m_writableCheck.setInterval(saveRetryIntervalMs);
+    connect(&m_writableCheck, &QTimer::timeout, this, &NoteWriter::leaveReadOnlyWhenWritable);
 }
 
 NoteWriter::~NoteWriter() { waitForSave(); }
@@ -50,10 +52,17 @@ StoreContents NoteWriter::load()
     const QDateTime start = QDateTime::currentDateTimeUtc();
     QDir().mkpath(DataDirectory::notesFolder(m_root));
     QDir().mkpath(DataDirectory::archiveFolder(m_root));
+    m_readOnlyReason = DataDirectory::unwritableReason(m_root);
+    m_readOnly = !m_readOnlyReason.isEmpty();
+    if (m_readOnly) {
+        m_writableCheck.start();
+    }
     // A process killed in the middle of a write leaves its temporary copy behind.
     for (const QString &folder :
         { m_root, DataDirectory::notesFolder(m_root), DataDirectory::archiveFolder(m_root) }) {
-        StaleTemporaries::remove(folder, start);
+        if (!m_readOnly) {
+            StaleTemporaries::remove(folder, start);
+        }
     }
     // Read before the loader reads it: a manifest replaced meanwhile then looks changed.
     const QString manifestPath = DataDirectory::manifestPath(m_root);
@@ -65,13 +74,18 @@ StoreContents NoteWriter::load()
     m_seen = std::move(loaded.seen);
     m_manifestBase = loaded.contents.manifest().tabs;
     m_formats = std::move(loaded.formats);
+    // In a read-only folder they wait: the first look once it takes writes sets them aside.
     for (const QUuid &id : loaded.noTextNotes) {
-        (void)setAsideUnreadableNote(id);
+        (void)(m_readOnly || setAsideUnreadableNote(id));
     }
     for (const QString &orphan : std::as_const(loaded.noTextOrphans)) {
-        (void)setAsideFile(orphan);
+        (void)(m_readOnly || setAsideFile(orphan));
     }
-    if (loaded.manifestOutdated) {
+    if (loaded.manifestOutdated && m_readOnly) {
+        m_manifestPending = true;
+        m_manifestSeen = DiskFingerprint::of(manifestStamp, manifestBytes);
+        m_manifestBytes = manifestBytes;
+    } else if (loaded.manifestOutdated) {
         DiskFingerprint written;
         const QByteArray bytes = ManifestCodec::encode(loaded.contents.manifest());
         if (writeFile(manifestPath, bytes, AtomicFile::FolderSync::Now, {}, &written)) {
@@ -154,6 +168,10 @@ void NoteWriter::rescan(const QSet<QString> &paths, bool everything)
 
 void NoteWriter::noteChanged(const QUuid &id)
 {
+    if (m_readOnly) {
+        // Kept in memory, and said to be on no disk, so quitting keeps a rescue copy.
+        m_failures.record(DataDirectory::notePath(m_root, id), m_readOnlyReason);
+    }
     m_dirtyNoteIDs.insert(id);
     ++m_changes[id];
     m_autosave.start();
@@ -166,6 +184,10 @@ void NoteWriter::noteChanged(const QUuid &id)
 void NoteWriter::writeManifest()
 {
     waitForSave();
+    if (m_readOnly) {
+        m_manifestPending = true;
+        return;
+    }
     (void)mergeOutsideManifest();
     const QString path = DataDirectory::manifestPath(m_root);
     const Manifest manifest = m_source.manifest();
@@ -185,6 +207,7 @@ void NoteWriter::writeManifest()
         }
     }
     if (onDisk) {
+        m_manifestPending = false;
         removeMergedManifestCopies();
         // Their texts are in notes the manifest on disk lists now.
         for (const QString &copy : std::exchange(m_adoptedNoteCopies, {})) {
@@ -199,6 +222,11 @@ void NoteWriter::flush()
     waitForSave();
     m_autosave.stop();
     m_longestUnsaved.stop();
+    if (m_readOnly) {
+        // What is unsaved stays dirty, for the folder to take once it can.
+        Q_EMIT flushed();
+        return;
+    }
     // A note that could not be written stays dirty, so a transient failure is retried.
     bool wroteNotes = false;
     for (auto it = m_dirtyNoteIDs.begin(); it != m_dirtyNoteIDs.end();) {
@@ -227,6 +255,9 @@ void NoteWriter::flushPending()
 bool NoteWriter::archiveCopy(const QUuid &id, const QString &text)
 {
     waitForSave();
+    if (m_readOnly) {
+        return false;
+    }
     const bool written = writeToArchive(id, text, ArchiveName::Fresh);
     updateRetry();
     return written;
@@ -235,6 +266,9 @@ bool NoteWriter::archiveCopy(const QUuid &id, const QString &text)
 bool NoteWriter::archiveNote(const QUuid &id)
 {
     waitForSave();
+    if (m_readOnly) {
+        return false;
+    }
     if (!archiveOutsideVersion(id)) {
         updateRetry();
         return false;
@@ -277,6 +311,9 @@ void NoteWriter::startSave()
 {
     m_autosave.stop();
     m_longestUnsaved.stop();
+    if (m_readOnly) {
+        return;
+    }
     if (m_save.valid()) {
         m_saveAgain = true;
         return;
@@ -378,8 +415,47 @@ void NoteWriter::takeIn(const SaveOutcome &outcome)
     updateRetry();
 }
 
+void NoteWriter::checkWritable()
+{
+    if (m_readOnly) {
+        return;
+    }
+    m_readOnlyReason = DataDirectory::unwritableReason(m_root);
+    if (m_readOnlyReason.isEmpty()) {
+        return;
+    }
+    m_readOnly = true;
+    m_retry.stop();
+    m_autosave.stop();
+    m_longestUnsaved.stop();
+    m_writableCheck.start();
+    Q_EMIT readOnlyChanged();
+}
+
+void NoteWriter::leaveReadOnlyWhenWritable()
+{
+    if (!DataDirectory::unwritableReason(m_root).isEmpty()) {
+        return;
+    }
+    m_readOnly = false;
+    m_readOnlyReason.clear();
+    m_writableCheck.stop();
+    Q_EMIT readOnlyChanged();
+    // Others may have changed the folder meanwhile (a remount, a sync tool catching up).
+    rescan({}, true);
+    if (!m_dirtyNoteIDs.empty()) {
+        startSave();
+    } else if (m_manifestPending || m_failures.contains(DataDirectory::manifestPath(m_root))) {
+        writeManifest();
+    }
+}
+
 void NoteWriter::updateRetry()
 {
+    if (m_readOnly) {
+        m_retry.stop();
+        return;
+    }
     const bool retry = !m_failures.isEmpty()
         && (!m_dirtyNoteIDs.empty() || m_failures.contains(DataDirectory::manifestPath(m_root)));
     if (!retry) {
@@ -744,6 +820,9 @@ bool NoteWriter::setAsideUnreadableNote(const QUuid &id)
 
 bool NoteWriter::setAsideFile(const QString &path)
 {
+    if (m_readOnly) {
+        return false;
+    }
     // A fresh name, so no later close can replace it; the archive lists it as a file to open
     // elsewhere.
     const QString target = DataDirectory::archivePath(m_root, QUuid::createUuid());
@@ -752,6 +831,7 @@ bool NoteWriter::setAsideFile(const QString &path)
         if (m_failures.record(path, file.errorString())) {
             qWarning("Tovanel: could not set aside %s; it is left as it is", qUtf8Printable(path));
         }
+        checkWritable();
         return false;
     }
     m_failures.clear(path);
@@ -826,6 +906,10 @@ bool NoteWriter::writeToArchive(const QUuid &id, const QString &text, ArchiveNam
 bool NoteWriter::writeFile(const QString &path, const QByteArray &bytes,
     AtomicFile::FolderSync folderSync, const QString &failureKey, DiskFingerprint *written)
 {
+    // Each would fail: the folder says so once, not once a file.
+    if (m_readOnly) {
+        return false;
+    }
     return recordWrite(path, failureKey.isEmpty() ? path : failureKey,
         AtomicFile::write(path, bytes, folderSync, written));
 }
@@ -841,5 +925,6 @@ bool NoteWriter::recordWrite(
     if (m_failures.record(key, *failure)) {
         qWarning("Tovanel: could not save %s: %s", qUtf8Printable(path), qUtf8Printable(*failure));
     }
+    checkWritable();
     return false;
 }

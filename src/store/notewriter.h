@@ -148,6 +148,13 @@ public:
     // hold no text to show, moved into the archive unchanged so that its list shows them.
     [[nodiscard]] QStringList takeSetAsideFiles() { return std::exchange(m_setAside, {}); }
 
+    // The data folder cannot be written (DataDirectory::unwritableReason): found at the load, or
+    // when a write fails. Nothing is written meanwhile, no retry runs, and what is unsaved stays so
+    // (a note changed meanwhile counts as a failed save, for the quit to rescue it); every
+    // saveRetryIntervalMs the writer asks the kernel again, and once the folder can be written
+    // it looks at the folder anew and writes what waits. readOnlyChanged says when it flips.
+    [[nodiscard]] bool isReadOnly() const { return m_readOnly; }
+
     // Why the newest write that still fails failed, in the system's words; empty when every note
     // and the manifest are on disk.
     [[nodiscard]] QString saveFailure() const { return m_failures.latestReason(); }
@@ -158,6 +165,7 @@ public:
 Q_SIGNALS:
     // A flush has written (or tried to write) the dirty notes and the manifest.
     void flushed();
+    void readOnlyChanged();
 
 private:
     struct SaveJob {
@@ -195,6 +203,10 @@ private:
     static SaveOutcome runSave(const SaveJob &job);
     // Runs the retry while there is something a flush would write again: a note or the manifest.
     void updateRetry();
+    // A write failed: when the folder itself refuses writes, nothing more is tried until it
+    // takes them again.
+    void checkWritable();
+    void leaveReadOnlyWhenWritable();
     [[nodiscard]] bool flushNote(const QUuid &id, AtomicFile::FolderSync folderSync);
     // The note's file as this program last read or wrote it; "no file" when it never saw one.
     [[nodiscard]] DiskFingerprint lastSeen(const QUuid &id) const;
@@ -279,6 +291,12 @@ private:
     // never saves while the keys never pause.
     QTimer m_longestUnsaved;
     QTimer m_retry;
+    bool m_readOnly = false;
+    QString m_readOnlyReason;
+    // Asks whether the read-only folder takes writes again.
+    QTimer m_writableCheck;
+    // A manifest write waits for the folder to take writes again.
+    bool m_manifestPending = false;
     SaveFailures m_failures;
     std::future<SaveOutcome> m_save;
     quint64 m_saveNumber = 0;

@@ -25,8 +25,12 @@ TabsStore::TabsStore(const QString &directory, QObject *parent)
         announce({});
         Q_EMIT flushed();
     });
+    // Flipped in the middle of an operation, it is announced with the operation's signals.
+    connect(&m_writer, &NoteWriter::readOnlyChanged, this, [this] { announce({}); },
+        Qt::QueuedConnection);
     m_state = m_writer.load();
     m_saveFailure = m_writer.saveFailure();
+    m_readOnly = m_writer.isReadOnly();
     m_setAsideFiles = m_writer.takeSetAsideFiles();
     m_writer.watch(*this);
 }
@@ -42,6 +46,8 @@ void TabsStore::announce(Changes changes, const std::optional<QUuid> &textOf)
     const QString failure = m_writer.saveFailure();
     const bool saveStatusChanged = failure != m_saveFailure;
     m_saveFailure = failure;
+    const bool readOnlyFlipped = m_writer.isReadOnly() != m_readOnly;
+    m_readOnly = m_writer.isReadOnly();
     if (changes & Change::TabIDs) {
         Q_EMIT tabIDsChanged();
     }
@@ -69,6 +75,9 @@ void TabsStore::announce(Changes changes, const std::optional<QUuid> &textOf)
     if (saveStatusChanged) {
         Q_EMIT saveFailureChanged();
     }
+    if (readOnlyFlipped) {
+        Q_EMIT readOnlyChanged();
+    }
 }
 
 void TabsStore::setRescuedFile(const QString &path)
@@ -91,6 +100,9 @@ void TabsStore::dismissRescuedFile()
 
 void TabsStore::restoreRescuedNotes()
 {
+    if (m_writer.isReadOnly()) {
+        return;
+    }
     if (m_rescuedFile.isEmpty()) {
         return;
     }
@@ -153,6 +165,9 @@ QList<QUuid> TabsStore::unsavedTabIDs() const
 
 void TabsStore::newTab()
 {
+    if (m_writer.isReadOnly()) {
+        return;
+    }
     const QUuid id = QUuid::createUuid();
     m_state.appendTab(id);
     m_state.activeTabID = id;
@@ -164,6 +179,9 @@ void TabsStore::newTab()
 
 void TabsStore::close(QUuid id)
 {
+    if (m_writer.isReadOnly()) {
+        return;
+    }
     const qsizetype position = m_state.tabIDs.indexOf(id);
     if (position < 0) {
         return;
@@ -222,6 +240,9 @@ void TabsStore::select(const QUuid &id)
 
 void TabsStore::moveTab(const QUuid &id, qsizetype position)
 {
+    if (m_writer.isReadOnly()) {
+        return;
+    }
     const qsizetype from = m_state.tabIDs.indexOf(id);
     if (from < 0) {
         return;
@@ -290,6 +311,9 @@ void TabsStore::adjustActiveTextSize(double step)
 
 void TabsStore::setActivePaperIndex(std::optional<qint64> index)
 {
+    if (m_writer.isReadOnly()) {
+        return;
+    }
     const QUuid id = m_state.activeTabID;
     Changes changes;
     if (!index) {
@@ -313,7 +337,12 @@ QString TabsStore::title(const QUuid &id) const { return NoteText::title(text(id
 
 QList<ArchivedNote> TabsStore::archivedNotes() const { return m_writer.archivedNotes(); }
 
-void TabsStore::deleteFromArchive(const ArchivedNote &note) { m_writer.deleteFromArchive(note); }
+void TabsStore::deleteFromArchive(const ArchivedNote &note)
+{
+    if (!m_writer.isReadOnly()) {
+        m_writer.deleteFromArchive(note);
+    }
+}
 
 bool TabsStore::hasContent(const QUuid &id) const
 {

@@ -47,6 +47,7 @@ class TabsStore final : public QObject, private NoteSource, private OutsideChang
     Q_PROPERTY(QString rescuedFile READ rescuedFile WRITE setRescuedFile NOTIFY rescuedFileChanged)
     Q_PROPERTY(bool bothVersionsKept READ bothVersionsKept NOTIFY bothVersionsKeptChanged)
     Q_PROPERTY(QStringList setAsideFiles READ setAsideFiles NOTIFY setAsideFilesChanged)
+    Q_PROPERTY(bool isReadOnly READ isReadOnly NOTIFY readOnlyChanged)
 
 public:
     static constexpr double defaultTextSize = 15;
@@ -81,6 +82,13 @@ public:
     // The rescued notes come back as tabs at the end, the first of them active (a note that an
     // open tab holds already is left out); then the copy is seen to as by dismissRescuedFile.
     void restoreRescuedNotes();
+    // The data folder cannot be written (a read-only mount, another user's folder): the notes
+    // can be read, switched between and sized, and follow what others write, but the operations
+    // that change the tabs or the archive (adding, closing, reordering, recolouring, restoring,
+    // deleting from the archive) do nothing, and the editor refuses typing. A text set anyway is
+    // kept in memory, unsaved (saveFailure says why). Found at start or when a save fails; once
+    // the folder takes writes again, editing comes back and what waited is written.
+    bool isReadOnly() const { return m_readOnly; }
     // A note was changed here and elsewhere at once, and the other text opened in a tab beside
     // it; true until the user dismisses the notice.
     bool bothVersionsKept() const { return m_bothVersionsKept; }
@@ -152,6 +160,7 @@ Q_SIGNALS:
     void rescuedFileChanged();
     void bothVersionsKeptChanged();
     void setAsideFilesChanged();
+    void readOnlyChanged();
     // A flush has written (or tried to write) the dirty notes and the manifest.
     void flushed();
 
@@ -187,4 +196,5 @@ private:
     QString m_rescuedFile;
     bool m_bothVersionsKept = false;
     QStringList m_setAsideFiles;
+    bool m_readOnly = false;
 };

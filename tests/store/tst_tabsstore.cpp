@@ -41,7 +41,8 @@ private Q_SLOTS:
     void titleAndContent();
     void editorFocusRequestAlwaysNotifies();
 
-    void readOnlyNotesFolderKeepsTextsInMemory();
+    void readOnlyFolderOpensForReading_data();
+    void readOnlyFolderOpensForReading();
     void destructionSavesPendingEdits();
     void noTextNoteFileIsSetAsideAtStart_data();
     void noTextNoteFileIsSetAsideAtStart();
@@ -479,31 +480,81 @@ void TestTabsStore::editorFocusRequestAlwaysNotifies()
     QCOMPARE(focus.count(), 2);
 }
 
-void TestTabsStore::readOnlyNotesFolderKeepsTextsInMemory()
+void TestTabsStore::readOnlyFolderOpensForReading_data()
 {
-    TabsStore store(root());
-    const QUuid first = store.tabIDs().at(0);
-    const QUuid second = store.tabIDs().at(1);
-    store.setActiveText(QStringLiteral("on disk"));
-    store.flush();
-    ReadOnlyFolder notes(DataDirectory::notesFolder(root()));
-    if (!notes.isLocked()) {
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("read-only at start") << true;
+    QTest::newRow("found read-only by a save") << false;
+}
+
+// A folder that takes no writes opens its notes to read: nothing that would change the files is
+// tried (no failing save, no retry), what was typed stays in memory, and once the folder takes
+// writes again the store says so and writes what waited.
+void TestTabsStore::readOnlyFolderOpensForReading()
+{
+    QFETCH(bool, atStart);
+    QUuid first;
+    QUuid second;
+    {
+        TabsStore earlier(root());
+        first = earlier.tabIDs().at(0);
+        second = earlier.tabIDs().at(1);
+        earlier.setActiveText(QStringLiteral("on disk"));
+    }
+    std::optional<TabsStore> store;
+    if (!atStart) {
+        store.emplace(root());
+    }
+    auto notes = std::make_optional<ReadOnlyFolder>(DataDirectory::notesFolder(root()));
+    if (!notes->isLocked()) {
         QSKIP("cannot make a folder read-only here (no chattr +i and running as root)");
     }
+    if (atStart) {
+        QTest::failOnWarning(QRegularExpression("could not save"));
+        store.emplace(root());
+        QVERIFY(store->isReadOnly());
+        QCOMPARE(store->saveFailure(), QString());
+    } else {
+        QSignalSpy flipped(&*store, &TabsStore::readOnlyChanged);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not save"));
+        store->setActiveText(QStringLiteral("typed before"));
+        store->flush();
+        QVERIFY(store->isReadOnly());
+        QCOMPARE(flipped.size(), 1);
+        QTest::failOnWarning(QRegularExpression("could not save"));
+    }
+    QSignalSpy flipped(&*store, &TabsStore::readOnlyChanged);
+    const QString shown = store->text(first);
+    QCOMPARE(shown, atStart ? QStringLiteral("on disk") : QStringLiteral("typed before"));
 
-    QTest::ignoreMessage(
-        QtWarningMsg, QRegularExpression("could not save .*" + TabID::canonical(first)));
-    QTest::failOnWarning(QRegularExpression("could not save"));
-    store.setActiveText(QStringLiteral("in memory"));
-    store.flush();
-    store.flush();
-    QCOMPARE(store.activeText(), QStringLiteral("in memory"));
+    // Nothing that would change the folder happens.
+    const QList<QUuid> tabs = store->tabIDs();
+    store->newTab();
+    store->close(first);
+    store->moveTab(first, 3);
+    store->setActivePaperIndex(4);
+    QCOMPARE(store->tabIDs(), tabs);
+    QCOMPARE(store->activePaperIndex(), std::nullopt);
+    // Reading goes on: another tab, a larger text.
+    store->select(second);
+    store->adjustActiveTextSize(2);
+    QCOMPARE(store->activeTextSize(), TabsStore::defaultTextSize + 2);
+
+    // A text set anyway is kept, unsaved, and a flush does not try to write it.
+    store->select(first);
+    store->setActiveText(QStringLiteral("kept in memory"));
+    store->flush();
     QCOMPARE(readBytes(noteFile(first)), QByteArray("on disk"));
+    QVERIFY(!store->saveFailure().isEmpty());
+    QCOMPARE(store->unsavedTabIDs(), QList<QUuid> { first });
 
-    // Closing the tab still archives its latest text.
-    store.select(second);
-    store.close(first);
-    QCOMPARE(readBytes(DataDirectory::archivePath(root(), first)), QByteArray("in memory"));
+    notes.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!store->isReadOnly(), NoteWriter::saveRetryIntervalMs * 3);
+    QCOMPARE(flipped.size(), 1);
+    QTRY_COMPARE(readBytes(noteFile(first)), QByteArray("kept in memory"));
+    QTRY_COMPARE(store->saveFailure(), QString());
+    store->newTab();
+    QCOMPARE(store->tabIDs().size(), tabs.size() + 1);
 }
 
 void TestTabsStore::destructionSavesPendingEdits()

@@ -116,6 +116,10 @@ void ArchiveView::reopen(const ArchivedNote &note)
         QDesktopServices::openUrl(QUrl::fromLocalFile(note.path));
         return;
     }
+    if (m_models.store.isReadOnly()) {
+        // No tab can be added to a folder that takes no writes; the notice bar says why.
+        return;
+    }
     m_models.store.newTab();
     m_models.store.setActiveText(note.text);
     m_models.archive.setOpen(false);

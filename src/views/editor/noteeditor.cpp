@@ -45,6 +45,8 @@ NoteEditor::NoteEditor(TabsStore &store, NoteDocuments &documents, QWidget *pare
         }
     });
     connect(&store, &TabsStore::textSizesChanged, this, &NoteEditor::applyTextSize);
+    followReadOnly();
+    connect(&store, &TabsStore::readOnlyChanged, this, &NoteEditor::followReadOnly);
     connect(&documents, &NoteDocuments::documentDropped, this, [this](const QUuid &id) {
         if (id == m_shownTab) {
             m_shownTab = QUuid();
@@ -169,6 +171,10 @@ void NoteEditor::transform(Transform transform)
 
 void NoteEditor::commit(const QString &replacement, const VerbTarget &verb)
 {
+    if (m_store.isReadOnly()) {
+        sayNoteIsReadOnly();
+        return;
+    }
     const QString before = m_store.activeText();
     if (!NoteFile::editFits(before, verb.target.location, verb.target.length, replacement)) {
         sayNoteIsFull();
@@ -211,6 +217,15 @@ void NoteEditor::keyPressEvent(QKeyEvent *event)
     }
     const bool typesText = !event->text().isEmpty() && event->text().at(0).isPrint();
     const bool breaksLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isReadOnly()
+        && (typesText || breaksLine || event->key() == Qt::Key_Backspace
+            || event->key() == Qt::Key_Delete || event->key() == Qt::Key_Tab
+            || event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)
+            || event->matches(QKeySequence::Redo))) {
+        // Said, not swallowed: the keys would otherwise vanish without a word.
+        sayNoteIsReadOnly();
+        return;
+    }
     if ((typesText || breaksLine) && !admits(breaksLine ? QStringLiteral("\n") : event->text())) {
         return;
     }
@@ -219,6 +234,11 @@ void NoteEditor::keyPressEvent(QKeyEvent *event)
 
 void NoteEditor::inputMethodEvent(QInputMethodEvent *event)
 {
+    if (isReadOnly() && !event->commitString().isEmpty()) {
+        sayNoteIsReadOnly();
+        event->ignore();
+        return;
+    }
     if (!event->commitString().isEmpty() && !admits(event->commitString())) {
         event->ignore();
         return;
@@ -250,6 +270,21 @@ void NoteEditor::sayNoteIsFull()
 {
     QToolTip::showText(viewport()->mapToGlobal(cursorRect().bottomLeft()),
         tr("This note is full: a note holds at most 32 MiB. The text was not added."), this);
+}
+
+void NoteEditor::sayNoteIsReadOnly()
+{
+    QToolTip::showText(viewport()->mapToGlobal(cursorRect().bottomLeft()),
+        tr("This note can't be changed: its folder is read-only."), this);
+}
+
+void NoteEditor::followReadOnly()
+{
+    setReadOnly(m_store.isReadOnly());
+    // The caret stays, to move, select and copy with the keyboard.
+    setTextInteractionFlags(isReadOnly()
+            ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+            : Qt::TextEditorInteraction);
 }
 
 qint64 NoteEditor::caretPosition() const { return textCursor().position(); }

@@ -64,6 +64,10 @@ private:
     // may have (NoteFile::maximumBytes). A refused edit says why, by the caret.
     [[nodiscard]] bool admits(const QString &inserted);
     void sayNoteIsFull();
+    // While the store is read-only the editor is too, and a key that would change the note says
+    // why it does not.
+    void followReadOnly();
+    void sayNoteIsReadOnly();
     void showActiveTab();
     void release();
     void showDocument(QTextDocument *document);

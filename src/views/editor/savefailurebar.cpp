@@ -28,6 +28,15 @@ const QColor warningTint(255, 176, 0, 56);
 std::optional<SaveStatusNotice> saveStatusNotice(const SaveStatus &status)
 {
     using Actions = SaveStatusNotice::Actions;
+    if (!status.readOnlyFolder.isEmpty()) {
+        return SaveStatusNotice { QCoreApplication::translate(
+                                      "SaveFailureBar", "Read-only: notes can be read, not changed"),
+            false, Actions::None,
+            QCoreApplication::translate("SaveFailureBar",
+                "The notes folder %1 cannot be written. Editing comes back once it can; nothing "
+                "typed before is lost.")
+                .arg(status.readOnlyFolder) };
+    }
     if (!status.saveFailure.isEmpty()) {
         return SaveStatusNotice { saveFailureMessage(status.saveFailure), false };
     }
@@ -130,13 +139,15 @@ SaveFailureBar::SaveFailureBar(TabsStore &store, ArchiveModel &archive, QWidget 
     connect(&store, &TabsStore::rescuedFileChanged, this, &SaveFailureBar::refresh);
     connect(&store, &TabsStore::bothVersionsKeptChanged, this, &SaveFailureBar::refresh);
     connect(&store, &TabsStore::setAsideFilesChanged, this, &SaveFailureBar::refresh);
+    connect(&store, &TabsStore::readOnlyChanged, this, &SaveFailureBar::refresh);
     refresh();
 }
 
 std::optional<SaveStatusNotice> SaveFailureBar::notice() const
 {
     return saveStatusNotice({ m_store.saveFailure(), m_store.rescuedFile(),
-        m_store.bothVersionsKept(), m_store.setAsideFiles().size() });
+        m_store.bothVersionsKept(), m_store.setAsideFiles().size(),
+        m_store.isReadOnly() ? m_store.rootDirectory() : QString() });
 }
 
 QString SaveFailureBar::text() const { return m_text; }
@@ -152,7 +163,8 @@ void SaveFailureBar::refresh()
     m_open->setVisible(actions == SaveStatusNotice::Actions::Rescue);
     m_restore->setVisible(actions == SaveStatusNotice::Actions::Rescue);
     m_showArchive->setVisible(actions == SaveStatusNotice::Actions::ShowArchive);
-    setToolTip(m_text);
+    const QString details = shown && !shown->details.isEmpty() ? shown->details : m_text;
+    setToolTip(details);
     setAccessibleName(m_text);
     elideText();
     setVisible(shown.has_value());

@@ -16,9 +16,12 @@ struct SaveStatus {
     QString rescuedFile;
     bool bothVersionsKept = false;
     qsizetype setAsideFiles = 0;
+    // The data folder, when it cannot be written.
+    QString readOnlyFolder {};
 };
 
-// What the bar says: a save that fails now comes first ("Can't save notes: <reason>"); else a
+// What the bar says: a folder that cannot be written comes first (the notes are read-only);
+// then a save that fails now ("Can't save notes: <reason>"); else a
 // rescue copy an earlier run left; else note files set aside into the archive; else a note
 // changed here and on another computer, kept both ways; all but the first the user may dismiss.
 // Else nothing, and the bar hides.
@@ -34,6 +37,8 @@ struct SaveStatusNotice {
     QString text;
     bool dismissable = false;
     Actions actions = Actions::None;
+    // Says more than the one line of text has room for; the text itself when empty.
+    QString details {};
     friend bool operator==(const SaveStatusNotice &, const SaveStatusNotice &) = default;
 };
 [[nodiscard]] std::optional<SaveStatusNotice> saveStatusNotice(const SaveStatus &status);

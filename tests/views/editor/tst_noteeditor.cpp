@@ -1,10 +1,13 @@
+#include "store/datadirectory.h"
 #include "store/notefile.h"
+#include "store/storetestsupport.h"
 #include "support/notewindowfixture.h"
 #include "views/editor/noteeditor.h"
 
 #include <QClipboard>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QToolTip>
 #include <QtTest>
 
 // Each tab's own document: undo, caret and scroll stay with the tab, in either presentation.
@@ -26,6 +29,7 @@ private Q_SLOTS:
     void undoingATransformSelectsWhatItRewrote();
     void eachParagraphRunsInTheDirectionOfItsText();
     void aFullNoteTakesNoMoreText();
+    void aReadOnlyFolderRefusesTypingAloud();
 
 private:
     [[nodiscard]] std::unique_ptr<NoteEditor> shownEditor();
@@ -248,6 +252,44 @@ void TestNoteEditor::aFullNoteTakesNoMoreText()
     QCOMPARE(editor->shownLength(), full.size() + 1);
     QTest::keyClick(editor.get(), Qt::Key_Backspace);
     QCOMPARE(m_store->activeTextLength(), full.size());
+}
+
+// Once a save finds the folder read-only, the editor is too: keys that would change the note
+// say so by the caret and change nothing; the caret still moves; editing comes back with the
+// folder.
+void TestNoteEditor::aReadOnlyFolderRefusesTypingAloud()
+{
+    const auto editor = shownEditor();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    type(editor.get(), "kept");
+    m_store->flush();
+    auto notes = std::make_optional<StoreTest::ReadOnlyFolder>(
+        DataDirectory::notesFolder(m_store->rootDirectory()));
+    if (!notes->isLocked()) {
+        QSKIP("cannot make a folder read-only here");
+    }
+    type(editor.get(), "!");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not save"));
+    m_store->flush();
+    QVERIFY(editor->isReadOnly());
+    QCOMPARE(m_store->activeText(), QStringLiteral("kept!"));
+
+    QTest::keyClick(editor.get(), Qt::Key_Home);
+    QCOMPARE(editor->caretPosition(), 0);
+    type(editor.get(), "lost?");
+    QVERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().contains("read-only"));
+    QTest::keyClick(editor.get(), Qt::Key_Delete);
+    QTest::keyClick(editor.get(), Qt::Key_Return);
+    QCOMPARE(m_store->activeText(), QStringLiteral("kept!"));
+    QCOMPARE(editor->shownLength(), 5);
+    editor->transform(Transform::UpperCase);
+    QCOMPARE(m_store->activeText(), QStringLiteral("kept!"));
+
+    notes.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->isReadOnly(), NoteWriter::saveRetryIntervalMs * 3);
+    type(editor.get(), "> ");
+    QCOMPARE(m_store->activeText(), QStringLiteral("> kept!"));
 }
 
 QTEST_MAIN(TestNoteEditor)

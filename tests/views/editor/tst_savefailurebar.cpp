@@ -65,6 +65,12 @@ private Q_SLOTS:
             << SaveStatus { {}, path, true, 1 } << std::optional(rescue);
         QTest::newRow("a file set aside, before a kept conflict")
             << SaveStatus { {}, {}, true, 1 } << std::optional(setAside);
+        QTest::newRow("a read-only folder comes first")
+            << SaveStatus { reason, path, true, 1, "/home/ada/notes" }
+            << std::optional(SaveStatusNotice { "Read-only: notes can be read, not changed", false,
+                   Actions::None,
+                   "The notes folder /home/ada/notes cannot be written. Editing comes back once "
+                   "it can; nothing typed before is lost." });
         QTest::newRow("three files set aside")
             << SaveStatus { {}, {}, false, 3 }
             << std::optional(SaveStatusNotice {
