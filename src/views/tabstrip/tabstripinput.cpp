@@ -150,8 +150,10 @@ void TabStripView::popUpTabMenu(const QUuid &id, const QPoint &globalPos)
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The chip's own tab, whichever is active.
-    connect(menu->addAction(tr("Remove tab")), &QAction::triggered, this,
-        [this, id] { m_store.close(id); });
+    QAction *remove = menu->addAction(tr("Remove tab"));
+    connect(remove, &QAction::triggered, this, [this, id] { m_store.close(id); });
+    // A read-only folder keeps every tab; the notice bar says why.
+    remove->setEnabled(!m_store.isReadOnly());
     menu->popup(globalPos);
 }
 
