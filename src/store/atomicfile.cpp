@@ -75,8 +75,6 @@ QString temporaryName(const QString &fileName)
     return u'.' + fileName + temporaryMark + randomPart();
 }
 
-QString temporaryNameFilter() { return QStringLiteral(".*") + temporaryMark + u'*'; }
-
 std::optional<QString> temporaryTarget(QStringView name)
 {
     const qsizetype suffixLength = temporaryMark.size() + randomLength;

@@ -37,8 +37,6 @@ struct Unless {
 // The temporary copy a write of fileName makes: ".<fileName>.tovanel-<6 letters or digits>", a
 // name no one else's file has, so a process killed half way leaves what is plainly ours.
 [[nodiscard]] QString temporaryName(const QString &fileName);
-// A wildcard (QDir name filter) that every temporary copy's name matches.
-[[nodiscard]] QString temporaryNameFilter();
 // The file name whose temporary copy name is, if it is one.
 [[nodiscard]] std::optional<QString> temporaryTarget(QStringView name);
 

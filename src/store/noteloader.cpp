@@ -5,8 +5,8 @@
 #include "store/manifest.h"
 #include "store/notefile.h"
 #include "store/notetext.h"
+#include "store/tabid.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -49,7 +49,6 @@ namespace {
     struct Seen {
         std::map<QUuid, DiskFingerprint> &files;
         std::map<QUuid, NoteFile::Format> &formats;
-        std::set<QUuid> &noText;
         QStringList &noTextOrphans;
 
         void record(const QUuid &id, const NoteFile::Contents &note)
@@ -60,34 +59,6 @@ namespace {
             }
         }
     };
-
-    void loadTexts(
-        const QString &root, StoreContents &contents, std::set<QUuid> &unreadable, Seen &seen)
-    {
-        QByteArray scratch;
-        for (const QUuid &id : std::as_const(contents.tabIDs)) {
-            const QString path = DataDirectory::notePath(root, id);
-            NoteFile::Contents note = NoteFile::read(path, scratch);
-            if (note.status == NoteFile::Status::Unreadable) {
-                qWarning("Tovanel: %s is %s; the note shows as empty and the file is kept",
-                    qUtf8Printable(path),
-                    note.unreadable == NoteFile::Unreadable::TooLarge ? "larger than 32 MiB"
-                        : note.unreadable == NoteFile::Unreadable::NotText
-                        ? "not UTF-8 text"
-                        : "unreadable");
-                unreadable.insert(id);
-                if (note.unreadable != NoteFile::Unreadable::ReadFailed) {
-                    seen.noText.insert(id);
-                }
-            } else if (note.status == NoteFile::Status::Special) {
-                qWarning("Tovanel: %s is not a regular file; the note shows as empty and the file "
-                         "is left alone",
-                    qUtf8Printable(path));
-            }
-            seen.record(id, note);
-            contents.texts.insert(id, std::move(note.text));
-        }
-    }
 
     QUuid chosenActive(const StoreContents &contents, const std::optional<QUuid> &active)
     {
@@ -102,7 +73,6 @@ namespace {
         }
     }
 
-    // A hand-edited list may name a tab twice; the first mention wins.
     // Nanoseconds since the epoch, 0 for a file that is gone.
     qint64 modifiedNs(const QString &path)
     {
@@ -118,12 +88,12 @@ namespace {
         return !contents.colorIndices.contains(id);
     }
 
-    StoreContents fromCurrent(
-        const QString &root, const Manifest &manifest, std::set<QUuid> &unreadable, Seen &seen)
+    StoreContents fromCurrent(const Manifest &manifest)
     {
         StoreContents contents;
         for (const TabRecord &record : manifest.tabs) {
-            if (!isNew(contents, record.id)) {
+            // A hand-edited list may name a tab twice; the first mention wins.
+            if (!contents.unreadTexts.insert(record.id).second) {
                 continue;
             }
             contents.tabIDs.append(record.id);
@@ -135,7 +105,6 @@ namespace {
                 contents.paperIndices.insert(record.id, *record.paper);
             }
         }
-        loadTexts(root, contents, unreadable, seen);
         contents.activeTabID = chosenActive(contents, manifest.active);
         return contents;
     }
@@ -144,11 +113,12 @@ namespace {
     // written: a kill in between leaves a listed tab whose note is in the archive, not in notes/.
     // Such a tab is closed, not an empty one; a tab merely without a file yet stays. Returns
     // whether any was dropped.
-    bool dropClosedTabs(const QString &root, StoreContents &contents, Seen &seen)
+    bool dropClosedTabs(
+        const QString &root, StoreContents &contents, const std::set<QUuid> &noteFiles)
     {
         QList<QUuid> closed;
         for (const QUuid &id : std::as_const(contents.tabIDs)) {
-            if (!seen.files[id].exists && QFileInfo::exists(DataDirectory::archivePath(root, id))) {
+            if (!noteFiles.count(id) && QFileInfo::exists(DataDirectory::archivePath(root, id))) {
                 closed.append(id);
             }
         }
@@ -159,10 +129,10 @@ namespace {
             const qsizetype position = contents.tabIDs.indexOf(id);
             contents.tabIDs.removeAt(position);
             contents.texts.remove(id);
+            contents.unreadTexts.erase(id);
             contents.colorIndices.remove(id);
             contents.textSizes.remove(id);
             contents.paperIndices.remove(id);
-            seen.files.erase(id);
             if (contents.activeTabID == id) {
                 contents.activeTabID
                     = contents.tabIDs.at(qMin(position, contents.tabIDs.size() - 1));
@@ -171,17 +141,16 @@ namespace {
         return true;
     }
 
-    StoreContents fromLegacy(const QString &root, const LegacyManifest &manifest,
-        std::set<QUuid> &unreadable, Seen &seen)
+    StoreContents fromLegacy(const LegacyManifest &manifest)
     {
         StoreContents contents;
         for (const QUuid &id : manifest.tabs) {
             if (isNew(contents, id)) {
                 contents.colorIndices.insert(id, contents.tabIDs.size() % 48);
                 contents.tabIDs.append(id);
+                contents.unreadTexts.insert(id);
             }
         }
-        loadTexts(root, contents, unreadable, seen);
         contents.activeTabID = chosenActive(contents, manifest.active);
         if (manifest.version < LegacyManifest::defaultCountVersion) {
             padToDefaultCount(contents);
@@ -198,32 +167,47 @@ namespace {
         return archived && *archived == text;
     }
 
+    // The note files of the notes folder under their own canonical names, by identifier.
+    std::set<QUuid> noteFilesOf(const QList<QByteArray> &noteNames)
+    {
+        const QByteArrayView suffix(NoteFile::suffix.data(), NoteFile::suffix.size());
+        std::set<QUuid> ids;
+        for (const QByteArray &name : noteNames) {
+            if (name.endsWith(suffix)) {
+                if (const std::optional<QUuid> id
+                    = TabID::parseCanonical(QByteArrayView(name).chopped(suffix.size()))) {
+                    ids.insert(*id);
+                }
+            }
+        }
+        return ids;
+    }
+
     // Note files with text that no tab names, newest first, appended as tabs: no note drops out
     // of sight. Only canonical names, so each maps to one tab. Returns how many were taken in.
-    qsizetype adoptNoteFiles(const QString &root, StoreContents &contents, Seen &seen)
+    qsizetype adoptNoteFiles(
+        const QString &root, StoreContents &contents, Seen &seen, const std::set<QUuid> &noteFiles)
     {
         QByteArray scratch;
-        const QDir notes(DataDirectory::notesFolder(root));
         // Only the files no tab names are dated and sorted: with thousands of tabs, sorting the
         // whole folder by time cost a time-zone lookup per comparison.
         std::vector<std::pair<qint64, QString>> fresh;
-        for (const QString &name : notes.entryList(
-                 { QStringLiteral("*") + NoteFile::suffix }, QDir::Files, QDir::Unsorted)) {
-            const std::optional<QUuid> id = NoteFile::idFromFileName(name);
-            if (id && name == NoteFile::fileName(*id) && isNew(contents, *id)) {
-                fresh.emplace_back(modifiedNs(notes.filePath(name)), name);
+        for (const QUuid &id : noteFiles) {
+            if (isNew(contents, id)) {
+                const QString path = DataDirectory::notePath(root, id);
+                fresh.emplace_back(modifiedNs(path), path);
             }
         }
         std::stable_sort(fresh.begin(), fresh.end(), [](const auto &a, const auto &b) {
             return a.first > b.first || (a.first == b.first && a.second < b.second);
         });
         qsizetype adopted = 0;
-        for (const auto &[modified, name] : fresh) {
-            const QUuid id = *NoteFile::idFromFileName(name);
-            NoteFile::Contents note = NoteFile::read(notes.filePath(name), scratch);
+        for (const auto &[modified, path] : fresh) {
+            const QUuid id = *NoteFile::idFromFileName(QFileInfo(path).fileName());
+            NoteFile::Contents note = NoteFile::read(path, scratch);
             if (note.status == NoteFile::Status::Unreadable
                 && note.unreadable != NoteFile::Unreadable::ReadFailed) {
-                seen.noTextOrphans.append(notes.filePath(name));
+                seen.noTextOrphans.append(path);
             } else if (note.status == NoteFile::Status::Text && !NoteText::isBlank(note.text)
                 && !isArchived(root, id, note.text)) {
                 seen.record(id, note);
@@ -258,33 +242,35 @@ namespace {
     // Without a usable manifest the notes on disk are the tabs; eight empty ones only when there
     // are none (and after a damaged manifest, as before, to make up the eight).
     StoreContents freshStart(const QString &root, bool manifestDamaged,
-        const std::optional<QByteArray> &damagedBytes, Seen &seen)
+        const std::optional<QByteArray> &damagedBytes, Seen &seen,
+        const std::set<QUuid> &noteFiles)
     {
         StoreContents contents;
         if (manifestDamaged) {
             keepDamagedManifest(root, damagedBytes);
         }
-        if (adoptNoteFiles(root, contents, seen) == 0 || manifestDamaged) {
+        if (adoptNoteFiles(root, contents, seen, noteFiles) == 0 || manifestDamaged) {
             padToDefaultCount(contents);
         }
         contents.activeTabID = contents.tabIDs.first();
         return contents;
     }
 
-    bool holdsNoteFiles(const QString &root)
+    bool holdsNoteFiles(const QList<QByteArray> &noteNames)
     {
-        return !QDir(DataDirectory::notesFolder(root))
-                    .entryList({ QStringLiteral("*") + NoteFile::suffix }, QDir::Files)
-                    .isEmpty();
+        const QByteArrayView suffix(NoteFile::suffix.data(), NoteFile::suffix.size());
+        return std::any_of(noteNames.begin(), noteNames.end(),
+            [&](const QByteArray &name) { return name.endsWith(suffix); });
     }
 
     // A sync tool replaces the manifest by deleting it and renaming its copy in, milliseconds
     // later: a manifest missing beside notes is looked for again before the notes are taken in.
-    ManifestFile readManifestOfNotes(const QString &root, QByteArray &bytes)
+    ManifestFile readManifestOfNotes(
+        const QString &root, const QList<QByteArray> &noteNames, QByteArray &bytes)
     {
         const QString path = DataDirectory::manifestPath(root);
         ManifestFile file = readManifest(path, bytes);
-        if (file != ManifestFile::Missing || !holdsNoteFiles(root)) {
+        if (file != ManifestFile::Missing || !holdsNoteFiles(noteNames)) {
             return file;
         }
         for (int attempt = 0; attempt < manifestReplaceAttempts && file == ManifestFile::Missing;
@@ -297,37 +283,38 @@ namespace {
 
 } // namespace
 
-Loaded load(const QString &root)
+Loaded load(const QString &root, const QList<QByteArray> &noteNames)
 {
     Loaded loaded;
-    Seen seen { loaded.seen, loaded.formats, loaded.noTextNotes, loaded.noTextOrphans };
+    Seen seen { loaded.seen, loaded.formats, loaded.noTextOrphans };
+    const std::set<QUuid> noteFiles = noteFilesOf(noteNames);
     QByteArray bytes;
-    const ManifestFile file = readManifestOfNotes(root, bytes);
+    const ManifestFile file = readManifestOfNotes(root, noteNames, bytes);
     bool decoded = false;
     if (file == ManifestFile::Read) {
         if (const std::optional<Manifest> manifest = ManifestCodec::decodeCurrent(bytes)) {
             decoded = true;
             if (!manifest->tabs.isEmpty()) {
-                loaded.contents = fromCurrent(root, *manifest, loaded.unreadableNotes, seen);
-                const bool dropped = dropClosedTabs(root, loaded.contents, seen);
+                loaded.contents = fromCurrent(*manifest);
+                const bool dropped = dropClosedTabs(root, loaded.contents, noteFiles);
                 loaded.manifestOutdated
-                    = adoptNoteFiles(root, loaded.contents, seen) > 0 || dropped;
+                    = adoptNoteFiles(root, loaded.contents, seen, noteFiles) > 0 || dropped;
                 return loaded;
             }
         } else if (const std::optional<LegacyManifest> legacy
             = ManifestCodec::decodeLegacy(bytes)) {
             decoded = true;
             if (!legacy->tabs.isEmpty()) {
-                loaded.contents = fromLegacy(root, *legacy, loaded.unreadableNotes, seen);
-                adoptNoteFiles(root, loaded.contents, seen);
+                loaded.contents = fromLegacy(*legacy);
+                adoptNoteFiles(root, loaded.contents, seen, noteFiles);
                 loaded.manifestOutdated = true;
                 return loaded;
             }
         }
     }
     const bool damaged = !decoded && file != ManifestFile::Missing;
-    loaded.contents = freshStart(
-        root, damaged, file == ManifestFile::Read ? std::optional(bytes) : std::nullopt, seen);
+    loaded.contents = freshStart(root, damaged,
+        file == ManifestFile::Read ? std::optional(bytes) : std::nullopt, seen, noteFiles);
     loaded.manifestOutdated = true;
     return loaded;
 }

@@ -4,6 +4,8 @@
 #include "store/notefile.h"
 #include "store/storecontents.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QStringList>
 #include <QUuid>
 
@@ -20,15 +22,13 @@
 namespace NoteLoader {
 
 struct Loaded {
+    // The texts of the tabs a manifest lists stay in their files (unreadTexts), to be read when
+    // first asked for: a start with thousands of tabs shows its window before it has read them.
     StoreContents contents;
-    // Tabs whose note file exists but did not read as text. They show as empty; the file is
-    // someone's data, so it must be set aside before anything replaces or removes it.
-    std::set<QUuid> unreadableNotes;
-    // Those of them whose file surely holds no note (not UTF-8, or too large), and note files no
-    // tab lists that hold none: to be set aside into the archive, where the user sees them.
-    std::set<QUuid> noTextNotes;
+    // Note files no tab lists that hold no note (not UTF-8, or too large): to be set aside into
+    // the archive, where the user sees them.
     QStringList noTextOrphans;
-    // What each tab's note file held as it was read (exists false for a tab without a file).
+    // What each note file read here held as it was read: the notes no tab listed, taken in.
     std::map<QUuid, DiskFingerprint> seen;
     // The tabs whose note file was made in another format than this program's own.
     std::map<QUuid, NoteFile::Format> formats;
@@ -37,6 +37,7 @@ struct Loaded {
     bool manifestOutdated = false;
 };
 
-[[nodiscard]] Loaded load(const QString &root);
+// noteNames: the names in the notes folder (FolderNames::of), listed just before.
+[[nodiscard]] Loaded load(const QString &root, const QList<QByteArray> &noteNames);
 
 } // namespace NoteLoader

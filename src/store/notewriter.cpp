@@ -3,6 +3,7 @@
 #include "store/archivetarget.h"
 #include "store/boundedfile.h"
 #include "store/datadirectory.h"
+#include "store/foldernames.h"
 #include "store/folderwatcher.h"
 #include "store/manifestmerge.h"
 #include "store/notearchive.h"
@@ -50,18 +51,21 @@ NoteWriter::~NoteWriter() { waitForSave(); }
 StoreContents NoteWriter::load()
 {
     const QDateTime start = QDateTime::currentDateTimeUtc();
-    QDir().mkpath(DataDirectory::notesFolder(m_root));
+    const QString notesFolder = DataDirectory::notesFolder(m_root);
+    QDir().mkpath(notesFolder);
     QDir().mkpath(DataDirectory::archiveFolder(m_root));
     m_readOnlyReason = DataDirectory::unwritableReason(m_root);
     m_readOnly = !m_readOnlyReason.isEmpty();
     if (m_readOnly) {
         m_writableCheck.start();
     }
-    // A process killed in the middle of a write leaves its temporary copy behind.
-    for (const QString &folder :
-        { m_root, DataDirectory::notesFolder(m_root), DataDirectory::archiveFolder(m_root) }) {
-        if (!m_readOnly) {
-            StaleTemporaries::remove(folder, start);
+    // A process killed in the middle of a write leaves its temporary copy behind. The notes
+    // folder is listed once, for this and for the loader.
+    const QList<QByteArray> noteNames = FolderNames::of(notesFolder);
+    if (!m_readOnly) {
+        StaleTemporaries::remove(notesFolder, noteNames, start);
+        for (const QString &folder : { m_root, DataDirectory::archiveFolder(m_root) }) {
+            StaleTemporaries::remove(folder, FolderNames::of(folder), start);
         }
     }
     // Read before the loader reads it: a manifest replaced meanwhile then looks changed.
@@ -69,15 +73,10 @@ StoreContents NoteWriter::load()
     const DiskFingerprint manifestStamp = DiskFingerprint::stamp(manifestPath);
     QByteArray manifestBytes;
     (void)BoundedFile::read(manifestPath, maximumManifestBytes, manifestBytes);
-    NoteLoader::Loaded loaded = NoteLoader::load(m_root);
-    m_unreadableNotes = std::move(loaded.unreadableNotes);
+    NoteLoader::Loaded loaded = NoteLoader::load(m_root, noteNames);
     m_seen = std::move(loaded.seen);
     m_manifestBase = loaded.contents.manifest().tabs;
     m_formats = std::move(loaded.formats);
-    // In a read-only folder they wait: the first look once it takes writes sets them aside.
-    for (const QUuid &id : loaded.noTextNotes) {
-        (void)(m_readOnly || setAsideUnreadableNote(id));
-    }
     for (const QString &orphan : std::as_const(loaded.noTextOrphans)) {
         (void)(m_readOnly || setAsideFile(orphan));
     }
@@ -98,6 +97,38 @@ StoreContents NoteWriter::load()
         m_manifestBytes = manifestBytes;
     }
     return std::move(loaded.contents);
+}
+
+QString NoteWriter::readNote(const QUuid &id)
+{
+    const QString path = DataDirectory::notePath(m_root, id);
+    QByteArray scratch;
+    NoteFile::Contents note = NoteFile::read(path, scratch);
+    if (note.status == NoteFile::Status::Unreadable) {
+        qWarning("Tovanel: %s is %s; the note shows as empty and the file is kept",
+            qUtf8Printable(path),
+            note.unreadable == NoteFile::Unreadable::TooLarge ? "larger than 32 MiB"
+                : note.unreadable == NoteFile::Unreadable::NotText
+                ? "not UTF-8 text"
+                : "unreadable");
+        // Someone's data: set aside before anything replaces it. One that surely holds no note
+        // goes into the archive on the next turn, not in the middle of whatever asked for it.
+        m_unreadableNotes.insert(id);
+        if (note.unreadable != NoteFile::Unreadable::ReadFailed) {
+            QTimer::singleShot(0, this, [this, id] {
+                if (m_unreadableNotes.count(id)) {
+                    (void)setAsideUnreadableNote(id);
+                }
+            });
+        }
+    } else if (note.status == NoteFile::Status::Special) {
+        qWarning("Tovanel: %s is not a regular file; the note shows as empty and the file is "
+                 "left alone",
+            qUtf8Printable(path));
+    }
+    m_seen.insert_or_assign(id, note.seen);
+    rememberFormat(id, note.format);
+    return std::move(note.text);
 }
 
 void NoteWriter::watch(OutsideChanges &listener)

@@ -105,8 +105,12 @@ public:
 
     // Makes the folders, removes the temporary copies an interrupted write left behind and reads
     // the directory (NoteLoader); a manifest that is missing, damaged, in the older layout or
-    // without some of the tabs is written anew from what was read. Called once, first.
+    // without some of the tabs is written anew from what was read. The texts of the listed tabs
+    // are left in their files (readNote). Called once, first.
     [[nodiscard]] StoreContents load();
+    // The text of the note's file, read now and remembered as what the file held (a file that is
+    // not text reads as empty and is kept); for a tab the load left unread, on its first use.
+    [[nodiscard]] QString readNote(const QUuid &id);
     // From now on, changes others make to the notes are found within a second (FolderWatcher)
     // and told to listener, which must outlive the writer; what changed since the load is looked
     // for on the next turn of the event loop.
@@ -268,7 +272,8 @@ private:
     // Open notes whose file exists but did not read as text: someone's data, set aside before
     // anything replaces or removes it.
     std::set<QUuid> m_unreadableNotes;
-    // What each open note's file held when last read or written here.
+    // What each open note's file held when last read or written here (none yet for a note whose
+    // text the load left in its file).
     std::map<QUuid, DiskFingerprint> m_seen;
     // The manifest as last read or written here: its file, its bytes and its tabs, the base of a
     // merge with the next one written elsewhere.

@@ -30,16 +30,17 @@ namespace {
 
 } // namespace
 
-void remove(const QString &folder, const QDateTime &runStart)
+void remove(const QString &folder, const QList<QByteArray> &names, const QDateTime &runStart)
 {
     // Only names a temporary of ours can have are looked at closer: a folder of thousands of
     // notes is not stat-ed file by file at every start.
-    const QDir dir(folder, AtomicFile::temporaryNameFilter(),
-        QDir::Unsorted, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    const QFileInfoList entries = dir.entryInfoList();
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (const QFileInfo &entry : entries) {
-        if (isOurTemporary(entry.fileName()) && isStale(entry.lastModified(), runStart, now)) {
+    for (const QByteArray &name : names) {
+        if (!name.startsWith('.') || !isOurTemporary(QFile::decodeName(name))) {
+            continue;
+        }
+        const QFileInfo entry(QDir(folder).filePath(QFile::decodeName(name)));
+        if (entry.isFile() && !entry.isSymLink() && isStale(entry.lastModified(), runStart, now)) {
             QFile::remove(entry.filePath());
         }
     }

@@ -8,12 +8,16 @@
 #include <QString>
 #include <QUuid>
 
+#include <set>
+
 // The tabs and their attributes, as the store holds them and the loader builds them. Keyed by
 // ordered maps: identifiers come from files anyone can write, and QUuid's hash is easy to collide.
 struct StoreContents {
     QList<QUuid> tabIDs;
     QUuid activeTabID;
     QMap<QUuid, EditableText> texts;
+    // Tabs whose text is still only in its note file, in place of an entry in texts.
+    std::set<QUuid> unreadTexts;
     QMap<QUuid, qint64> colorIndices;
     QMap<QUuid, double> textSizes;
     QMap<QUuid, qint64> paperIndices;

@@ -15,9 +15,14 @@ QString canonical(const QUuid &id)
     return QString::fromLatin1(spelling);
 }
 
+namespace {
+
+    constexpr qsizetype canonicalLength = 36;
+
+} // namespace
+
 std::optional<QUuid> parse(QStringView text)
 {
-    constexpr qsizetype canonicalLength = 36;
     if (text.size() != canonicalLength) {
         return std::nullopt;
     }
@@ -27,6 +32,22 @@ std::optional<QUuid> parse(QStringView text)
         return std::nullopt;
     }
     return id;
+}
+
+std::optional<QUuid> parseCanonical(QByteArrayView text)
+{
+    if (text.size() != canonicalLength) {
+        return std::nullopt;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+        if (hyphen ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) {
+            return std::nullopt;
+        }
+    }
+    // Every character checked: the nil identifier here is its own spelling, never garbage.
+    return QUuid::fromString(QLatin1StringView(text));
 }
 
 } // namespace TabID

@@ -33,6 +33,20 @@ TabsStore::TabsStore(const QString &directory, QObject *parent)
     m_readOnly = m_writer.isReadOnly();
     m_setAsideFiles = m_writer.takeSetAsideFiles();
     m_writer.watch(*this);
+    // The texts the load left in their files are read a few at a time once the window is out;
+    // any asked for before that is read there and then.
+    m_readPendingTexts.setInterval(0);
+    connect(&m_readPendingTexts, &QTimer::timeout, this, [this] {
+        for (int read = 0; read < pendingTextsPerTurn && !m_state.unreadTexts.empty(); ++read) {
+            readPendingText(*m_state.unreadTexts.begin());
+        }
+        if (m_state.unreadTexts.empty()) {
+            m_readPendingTexts.stop();
+        }
+    });
+    if (!m_state.unreadTexts.empty()) {
+        m_readPendingTexts.start();
+    }
 }
 
 TabsStore::~TabsStore()
@@ -106,6 +120,7 @@ void TabsStore::restoreRescuedNotes()
     if (m_rescuedFile.isEmpty()) {
         return;
     }
+    readPendingTexts();
     std::set<QString> open;
     for (const EditableText &text : std::as_const(m_state.texts)) {
         open.insert(text.toString());
@@ -207,6 +222,7 @@ void TabsStore::close(QUuid id)
     Changes changes { Change::TabIDs, Change::Texts, Change::ColorIndices };
     m_state.tabIDs.removeAt(position);
     m_state.texts.remove(id);
+    m_state.unreadTexts.erase(id);
     m_state.colorIndices.remove(id);
     changes.setFlag(Change::TextSizes, m_state.textSizes.remove(id));
     changes.setFlag(Change::PaperIndices, m_state.paperIndices.remove(id));
@@ -260,8 +276,8 @@ QString TabsStore::activeText() const { return text(m_state.activeTabID); }
 
 qsizetype TabsStore::activeTextLength() const
 {
-    const auto found = m_state.texts.constFind(m_state.activeTabID);
-    return found == m_state.texts.constEnd() ? 0 : found->size();
+    const EditableText *stored = storedText(m_state.activeTabID);
+    return stored ? stored->size() : 0;
 }
 
 void TabsStore::setActiveText(const QString &text)
@@ -270,6 +286,8 @@ void TabsStore::setActiveText(const QString &text)
         return;
     }
     const QUuid id = m_state.activeTabID;
+    // Read first, so the writer knows what the file held before this text replaces it.
+    readPendingText(id);
     EditableText &stored = m_state.texts[id];
     const bool changed = stored.toString() != text;
     stored = text;
@@ -282,6 +300,7 @@ void TabsStore::replaceInActiveText(
     qsizetype position, qsizetype length, const QString &replacement)
 {
     const QUuid id = m_state.activeTabID;
+    readPendingText(id);
     EditableText &stored = m_state.texts[id];
     if (position < 0 || length < 0 || position > stored.size() - length) {
         return;
@@ -346,18 +365,19 @@ void TabsStore::deleteFromArchive(const ArchivedNote &note)
 
 bool TabsStore::hasContent(const QUuid &id) const
 {
-    const auto found = m_state.texts.constFind(id);
-    return found != m_state.texts.constEnd() && !found->isBlank();
+    const EditableText *stored = storedText(id);
+    return stored && !stored->isBlank();
 }
 
 QString TabsStore::text(const QUuid &id) const
 {
-    const auto found = m_state.texts.constFind(id);
-    return found == m_state.texts.constEnd() ? QString() : found->toString();
+    const EditableText *stored = storedText(id);
+    return stored ? stored->toString() : QString();
 }
 
 QMap<QUuid, QString> TabsStore::texts() const
 {
+    readPendingTexts();
     QMap<QUuid, QString> texts;
     for (auto it = m_state.texts.constBegin(); it != m_state.texts.constEnd(); ++it) {
         texts.insert(it.key(), it->toString());
@@ -387,14 +407,39 @@ void TabsStore::flush() { m_writer.flush(); }
 
 std::optional<QString> TabsStore::noteText(const QUuid &id) const
 {
-    const auto found = m_state.texts.constFind(id);
-    return found == m_state.texts.constEnd() ? std::nullopt : std::optional(found->toString());
+    const EditableText *stored = storedText(id);
+    return stored ? std::optional(stored->toString()) : std::nullopt;
 }
 
 std::optional<TextSnapshot> TabsStore::noteSnapshot(const QUuid &id) const
 {
+    const EditableText *stored = storedText(id);
+    return stored ? std::optional(stored->snapshot()) : std::nullopt;
+}
+
+void TabsStore::readPendingText(QUuid id) const
+{
+    if (!m_state.unreadTexts.count(id)) {
+        return;
+    }
+    // Not a change anyone can see: the text was the note's all along, in its file.
+    auto &self = const_cast<TabsStore &>(*this);
+    self.m_state.unreadTexts.erase(id);
+    self.m_state.texts.insert(id, self.m_writer.readNote(id));
+}
+
+void TabsStore::readPendingTexts() const
+{
+    while (!m_state.unreadTexts.empty()) {
+        readPendingText(*m_state.unreadTexts.begin());
+    }
+}
+
+const EditableText *TabsStore::storedText(const QUuid &id) const
+{
+    readPendingText(id);
     const auto found = m_state.texts.constFind(id);
-    return found == m_state.texts.constEnd() ? std::nullopt : std::optional(found->snapshot());
+    return found == m_state.texts.constEnd() ? nullptr : &*found;
 }
 
 Manifest TabsStore::manifest() const { return m_state.manifest(); }
@@ -404,6 +449,7 @@ void TabsStore::noteChangedOutside(const QUuid &id, const QString &text)
     if (!m_state.colorIndices.contains(id)) {
         return;
     }
+    m_state.unreadTexts.erase(id);
     m_state.texts.insert(id, text);
     announce(Change::Texts, id);
 }
@@ -434,6 +480,10 @@ void TabsStore::tabsChangedOutside(
         }
         if (tab.paper) {
             next.paperIndices.insert(tab.id, *tab.paper);
+        }
+        if (m_state.unreadTexts.count(tab.id)) {
+            next.unreadTexts.insert(tab.id);
+            continue;
         }
         const auto open = m_state.texts.find(tab.id);
         next.texts.insert(

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QUuid>
 
 #include <optional>
@@ -17,10 +18,12 @@
 // the data directory they live in. Created once at start; every view reads it and every editing
 // command goes through it. Main thread only.
 //
-// Construction loads the data directory synchronously. The store touches no file itself: its
-// NoteWriter does, told which note changed and when the manifest is due, and reading the texts
-// from the store when it writes. Text edits reach the disk 0.5 s after the last one (or at
-// flush()); structural changes rewrite the manifest at once.
+// Construction loads the data directory synchronously, all but the texts of the tabs its manifest
+// lists: those are read when first asked for, or a few at a time from the first turn of the event
+// loop on. The store touches no file itself: its NoteWriter does, told which note changed and
+// when the manifest is due, and reading the texts from the store when it writes. Text edits
+// reach the disk 0.5 s after the last one (or at flush()); structural changes rewrite the
+// manifest at once.
 //
 // Signals: every ...Changed signal fires only on a real change of its field, once per operation,
 // after the whole operation has updated the state (so tabIDs, activeTabID and the maps agree when
@@ -179,6 +182,13 @@ private:
     // Also announces a saveFailure changed by the operation's writes.
     void announce(Changes changes, const std::optional<QUuid> &textOf = std::nullopt);
 
+    // A text the load left in its file is read when first asked for (NoteWriter::readNote);
+    // every look at a note's text goes through storedText. By value: the identifier may be the
+    // pending set's own, which this erases.
+    void readPendingText(QUuid id) const;
+    void readPendingTexts() const;
+    [[nodiscard]] const EditableText *storedText(const QUuid &id) const;
+
     std::optional<QString> noteText(const QUuid &id) const override;
     std::optional<TextSnapshot> noteSnapshot(const QUuid &id) const override;
     Manifest manifest() const override;
@@ -189,8 +199,11 @@ private:
     void noteFilesSetAside() override;
     void showBothVersionsKept();
 
+    static constexpr int pendingTextsPerTurn = 64;
+
     StoreContents m_state;
     NoteWriter m_writer;
+    QTimer m_readPendingTexts;
     // As last announced.
     QString m_saveFailure;
     QString m_rescuedFile;

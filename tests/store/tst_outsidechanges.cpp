@@ -51,6 +51,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         QFETCH(QString, expected);
+        // Shown here (read) before it changes there.
+        QCOMPARE(m_store->text(m_first), QStringLiteral("the note as before"));
         QSignalSpy changed(m_store.get(), &TabsStore::textChanged);
         writeOutside(how);
         QTRY_COMPARE(m_store->text(m_first), expected);
@@ -112,6 +114,7 @@ private Q_SLOTS:
     // Closing a tab whose file changed meanwhile archives that text and the one shown here.
     void closeArchivesWhatIsOnDiskToo()
     {
+        QCOMPARE(m_store->text(m_first), QStringLiteral("the note as before"));
         writeBytes(note(m_first), "newer, from elsewhere");
         m_store->close(m_first);
         QCOMPARE(m_store->tabIDs(), QList<QUuid>({ m_second }));
@@ -137,6 +140,28 @@ private Q_SLOTS:
         m_store->newTab();
         m_store->flush();
         QCOMPARE(manifestIDs().mid(0, 3), QList<QUuid>({ m_first, added, m_second }));
+    }
+
+    // The listed tabs' texts stay in their files until first asked for (no turn of the event
+    // loop runs here): what a file holds then is what shows, a tab list taken in before keeps
+    // them, and typing into one is no conflict with its own file.
+    void notesReadOnFirstUseKeepTheirFiles()
+    {
+        const QUuid added = QUuid::createUuid();
+        writeBytes(note(added), "added elsewhere");
+        writeBytes(note(m_second), "second, changed before it was read");
+        replaceManifest({ m_first, added, m_second });
+        // Merges the manifest on disk at once, before it writes its own.
+        m_store->newTab();
+        QCOMPARE(m_store->tabIDs().mid(0, 3), QList<QUuid>({ m_first, added, m_second }));
+        m_store->select(m_first);
+        m_store->replaceInActiveText(0, 0, "typed, ");
+        m_store->flush();
+        QVERIFY(!m_store->bothVersionsKept());
+        QCOMPARE(m_store->tabIDs().size(), 4);
+        QCOMPARE(readBytes(note(m_first)), QByteArray("typed, the note as before"));
+        QCOMPARE(m_store->text(added), QStringLiteral("added elsewhere"));
+        QCOMPARE(m_store->text(m_second), QStringLiteral("second, changed before it was read"));
     }
 
     void tabArchivedElsewhereCloses_data()

@@ -20,6 +20,24 @@ private Q_SLOTS:
         QVERIFY(id);
         QCOMPARE(TabID::canonical(*id), spelling.toUpper());
         QCOMPARE(TabID::parse(TabID::canonical(*id)), id);
+        QCOMPARE(TabID::parseCanonical(TabID::canonical(*id).toLatin1()), id);
+    }
+
+    // The file-name form takes exactly what canonical spells.
+    void canonicalFormOnly_data()
+    {
+        QTest::addColumn<QByteArray>("spelling");
+        QTest::newRow("lower case") << QByteArray("deadbeef-0000-4000-8000-00000000cafe");
+        QTest::newRow("braces") << QByteArray("{DEADBEEF-0000-4000-8000-00000000CAFE}");
+        QTest::newRow("hyphen moved") << QByteArray("DEADBEE-F0000-4000-8000-00000000CAFE");
+        QTest::newRow("not hex") << QByteArray("DEADBEEG-0000-4000-8000-00000000CAFE");
+        QTest::newRow("short") << QByteArray("DEADBEEF-0000-4000-8000-00000000CAF");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void canonicalFormOnly()
+    {
+        QFETCH(QByteArray, spelling);
+        QCOMPARE(TabID::parseCanonical(spelling), std::nullopt);
     }
 };
 
