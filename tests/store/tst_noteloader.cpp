@@ -179,9 +179,9 @@ void TestNoteLoader::missingOrInvalidNoteFileGivesEmptyText()
     QCOMPARE(store.text(overlong), QString());
     QCOMPARE(store.text(bom), QStringLiteral("with mark"));
     // The files that hold no text are set aside into the archive, unchanged, where its list
-    // shows them; no file appears for the missing one.
+    // shows them, as soon as they were read; no file appears for the missing one.
+    QTRY_COMPARE(store.setAsideFiles().size(), 4);
     store.flush();
-    QCOMPARE(store.setAsideFiles().size(), 4);
     for (const QUuid &id : { invalid, truncated, surrogate, overlong }) {
         QVERIFY(!QFile::exists(noteFile(id)));
     }

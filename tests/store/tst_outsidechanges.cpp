@@ -269,6 +269,8 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QString, how);
         QFETCH(bool, typedHere);
+        // Shown here (read) before its file changes.
+        QCOMPARE(m_store->text(m_first), QStringLiteral("the note as before"));
         if (typedHere) {
             m_store->setActiveText("typed here");
         }

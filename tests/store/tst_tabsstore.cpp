@@ -595,8 +595,9 @@ void TestTabsStore::noTextNoteFileIsSetAsideAtStart()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unreadable note file .* is kept as"));
     TabsStore store(root());
     QCOMPARE(store.text(id), QString());
-    // Set aside at once, where the archive lists it, not only once something would replace it.
-    QVERIFY(!QFile::exists(noteFile(id)));
+    // Set aside once read (moments after the start at the latest), where the archive lists it,
+    // not only once something would replace it.
+    QTRY_VERIFY(!QFile::exists(noteFile(id)));
     QCOMPARE(store.setAsideFiles().size(), 1);
     QCOMPARE(readBytes(store.setAsideFiles().first()), latin1);
     store.flush();

@@ -191,7 +191,8 @@ private Q_SLOTS:
         BarWindow window(store);
         SaveFailureBar *bar = window.bar;
         QVERIFY(window.shown());
-        QVERIFY(bar->isVisible());
+        // Once the note was read: moments after the start at the latest.
+        QTRY_VERIFY(bar->isVisible());
         QCOMPARE(bar->text(), "Unreadable note file moved to the archive");
         QTest::mouseClick(bar->findChild<QToolButton *>("showArchive"), Qt::LeftButton);
         QVERIFY(window.archive.isOpen());
