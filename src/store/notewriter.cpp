@@ -474,6 +474,16 @@ void NoteWriter::leaveReadOnlyWhenWritable()
     Q_EMIT readOnlyChanged();
     // Others may have changed the folder meanwhile (a remount, a sync tool catching up).
     rescan({}, true);
+    // Note files that hold no text waited for the folder to take writes: set aside now.
+    const std::set<QUuid> unreadable = m_unreadableNotes;
+    for (const QUuid &id : unreadable) {
+        QByteArray bytes;
+        const NoteFile::Contents note
+            = NoteFile::read(DataDirectory::notePath(m_root, id), bytes);
+        if (note.status == NoteFile::Status::Unreadable) {
+            takeInUnreadableNote(id, note);
+        }
+    }
     if (!m_dirtyNoteIDs.empty()) {
         startSave();
     } else if (m_manifestPending || m_failures.contains(DataDirectory::manifestPath(m_root))) {

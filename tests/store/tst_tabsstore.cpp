@@ -495,12 +495,16 @@ void TestTabsStore::readOnlyFolderOpensForReading()
     QFETCH(bool, atStart);
     QUuid first;
     QUuid second;
+    QUuid third;
     {
         TabsStore earlier(root());
         first = earlier.tabIDs().at(0);
         second = earlier.tabIDs().at(1);
+        third = earlier.tabIDs().at(2);
         earlier.setActiveText(QStringLiteral("on disk"));
     }
+    // A tab's note saved by another editor in Latin-1: set aside once the folder takes writes.
+    writeBytes(noteFile(third), "caf\xe9");
     std::optional<TabsStore> store;
     if (!atStart) {
         store.emplace(root());
@@ -555,6 +559,8 @@ void TestTabsStore::readOnlyFolderOpensForReading()
     QTRY_COMPARE(store->saveFailure(), QString());
     store->newTab();
     QCOMPARE(store->tabIDs().size(), tabs.size() + 1);
+    QCOMPARE(store->setAsideFiles().size(), 1);
+    QVERIFY(!QFile::exists(noteFile(third)));
 }
 
 void TestTabsStore::destructionSavesPendingEdits()
