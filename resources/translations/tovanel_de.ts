@@ -492,6 +492,10 @@
         <source>Remove tab</source>
         <translation>Tab entfernen</translation>
     </message>
+    <message>
+        <source>No tab can be added: the notes folder is read-only.</source>
+        <translation>Kein Tab kann hinzugefügt werden: Der Notizordner ist schreibgeschützt.</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>

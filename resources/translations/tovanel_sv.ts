@@ -492,6 +492,10 @@
         <source>Remove tab</source>
         <translation>Ta bort flik</translation>
     </message>
+    <message>
+        <source>No tab can be added: the notes folder is read-only.</source>
+        <translation>Ingen flik kan läggas till: anteckningsmappen är skrivskyddad.</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>

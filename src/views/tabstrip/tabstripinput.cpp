@@ -184,6 +184,12 @@ void TabStripView::clickButton(Part part)
 {
     switch (part) {
     case Part::Plus:
+        if (m_store.isReadOnly()) {
+            // Said, as the editor says a refused key: a tab there could never be saved.
+            QToolTip::showText(mapToGlobal(frames().plusButton.bottomLeft().toPoint()),
+                tr("No tab can be added: the notes folder is read-only."), this);
+            break;
+        }
         m_store.newTab();
         break;
     case Part::LeftArrow:

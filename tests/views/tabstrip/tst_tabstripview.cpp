@@ -33,6 +33,7 @@ private Q_SLOTS:
     void dragWhoseReleaseWasLostDropsAtTheNextPress();
     void removeTabClosesThatChip();
     void buttons();
+    void aReadOnlyFolderKeepsItsTabs();
     void dragAreasStartAWindowDrag_data();
     void dragAreasStartAWindowDrag();
     void hoverAndTooltip();
@@ -290,6 +291,32 @@ void TestTabStripView::buttons()
     QCOMPARE(closes.count(), 1);
     QCOMPARE(m_strip->findChild<QAbstractButton *>()->accessibleName(), QStringLiteral("Close"));
     QCOMPARE(m_store->tabIDs().size(), 4);
+}
+
+// While the notes folder takes no writes, + says why it adds no tab and Remove tab is greyed.
+void TestTabStripView::aReadOnlyFolderKeepsItsTabs()
+{
+    open({ 0, 1, 2 });
+    StoreTest::ReadOnlyFolder notes(DataDirectory::notesFolder(m_dir->path()));
+    if (!notes.isLocked()) {
+        QSKIP("cannot make a folder read-only here");
+    }
+    m_store->setActiveText(QStringLiteral("typed"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not save"));
+    m_store->flush();
+    QVERIFY(m_store->isReadOnly());
+
+    pressMoveRelease(m_strip->frames().plusButton.center(), {});
+    QCOMPARE(m_store->tabIDs().size(), 3);
+    QVERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().contains(QStringLiteral("read-only")));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, chipCentre(2).toPoint(),
+        m_strip->mapToGlobal(chipCentre(2)).toPoint());
+    QCoreApplication::sendEvent(m_strip, &event);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QVERIFY(!menu->actions().first()->isEnabled());
+    menu->close();
 }
 
 void TestTabStripView::dragAreasStartAWindowDrag_data()
