@@ -14,6 +14,7 @@ struct ArchivedNote {
     // a note may be. Its text and title are empty; the user opens it elsewhere, from path.
     enum class Unreadable { No, NotText, TooLarge };
     Unreadable unreadable = Unreadable::No;
+    // The archive file (of the newest copy of the text).
     QString path;
 
     friend bool operator==(const ArchivedNote &, const ArchivedNote &) = default;

@@ -52,8 +52,8 @@ QString unwritableReason(const QString &root)
     // Where the notes live; a data folder that takes no new entry has no notes/ either. A
     // manifest or archive that alone cannot be written is a failing save, retried, not this.
     // The effective identity, as a write would be checked.
-    if (::faccessat(AT_FDCWD, QFile::encodeName(notesFolder(root)).constData(), W_OK | X_OK,
-            AT_EACCESS)
+    if (::faccessat(
+            AT_FDCWD, QFile::encodeName(notesFolder(root)).constData(), W_OK | X_OK, AT_EACCESS)
         != 0) {
         return QString::fromLocal8Bit(std::strerror(errno));
     }

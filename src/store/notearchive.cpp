@@ -86,7 +86,8 @@ QList<ArchivedNote> archiveList(QList<Entry> entries)
             continue;
         }
         seen.insert(comparable);
-        notes.append({ entry.id, archiveTitle(entry.text), entry.closed, entry.text, {}, {} });
+        notes.append(
+            { entry.id, archiveTitle(entry.text), entry.closed, entry.text, {}, entry.path });
     }
     return notes;
 }
@@ -107,7 +108,7 @@ QList<ArchivedNote> archivedNotes(const QString &archiveFolder)
         }
         NoteFile::Contents note = NoteFile::read(info.filePath(), scratch);
         if (note.status == NoteFile::Status::Text) {
-            entries.append({ *id, std::move(note.text), closingTime(info), {}, {} });
+            entries.append({ *id, std::move(note.text), closingTime(info), {}, info.filePath() });
         } else if (note.status == NoteFile::Status::Unreadable
             && note.unreadable != NoteFile::Unreadable::ReadFailed) {
             entries.append({ *id, {}, closingTime(info),

@@ -478,8 +478,7 @@ void NoteWriter::leaveReadOnlyWhenWritable()
     const std::set<QUuid> unreadable = m_unreadableNotes;
     for (const QUuid &id : unreadable) {
         QByteArray bytes;
-        const NoteFile::Contents note
-            = NoteFile::read(DataDirectory::notePath(m_root, id), bytes);
+        const NoteFile::Contents note = NoteFile::read(DataDirectory::notePath(m_root, id), bytes);
         if (note.status == NoteFile::Status::Unreadable) {
             takeInUnreadableNote(id, note);
         }

@@ -26,7 +26,8 @@ TabsStore::TabsStore(const QString &directory, QObject *parent)
         Q_EMIT flushed();
     });
     // Flipped in the middle of an operation, it is announced with the operation's signals.
-    connect(&m_writer, &NoteWriter::readOnlyChanged, this, [this] { announce({}); },
+    connect(
+        &m_writer, &NoteWriter::readOnlyChanged, this, [this] { announce({}); },
         Qt::QueuedConnection);
     m_state = m_writer.load();
     m_saveFailure = m_writer.saveFailure();

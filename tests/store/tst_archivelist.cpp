@@ -55,7 +55,8 @@ void TestArchiveList::filter()
 {
     QFETCH(QString, text);
     QFETCH(bool, listed);
-    const QList<ArchivedNote> notes = NoteArchive::archiveList({ { idOf(1), text, epoch, {}, {} } });
+    const QList<ArchivedNote> notes
+        = NoteArchive::archiveList({ { idOf(1), text, epoch, {}, {} } });
     QCOMPARE(notes.size(), listed ? 1 : 0);
 }
 
@@ -114,7 +115,8 @@ void TestArchiveList::entryKeepsFullText()
 {
     const QString text = u"\n\n  ## Groceries\nbuy oat milk\n"_qs;
     const QDateTime closed = epoch.addSecs(-60);
-    const QList<ArchivedNote> notes = NoteArchive::archiveList({ { idOf(7), text, closed, {}, {} } });
+    const QList<ArchivedNote> notes
+        = NoteArchive::archiveList({ { idOf(7), text, closed, {}, {} } });
     QCOMPARE(notes.size(), 1);
     QCOMPARE(notes[0], (ArchivedNote { idOf(7), u"Groceries"_qs, closed, text, {}, {} }));
 }

@@ -113,16 +113,15 @@ void TestNoteArchive::whichFilesAreListed_data()
         << firstID + u".txt"_qs << QByteArray("buy oat milk \xc3") << Listed::AsUnreadable;
     QTest::newRow("overlong encoding")
         << firstID + u".txt"_qs << QByteArray("buy oat milk \xc0\xaf") << Listed::AsUnreadable;
-    QTest::newRow("encoded surrogate") << firstID + u".txt"_qs
-                                       << QByteArray("buy oat milk \xed\xa0\x80")
-                                       << Listed::AsUnreadable;
+    QTest::newRow("encoded surrogate")
+        << firstID + u".txt"_qs << QByteArray("buy oat milk \xed\xa0\x80") << Listed::AsUnreadable;
     QTest::newRow("UTF-16") << firstID + u".txt"_qs
                             << QByteArray("\xff\xfe"
                                           "b\0u\0y\0 \0",
                                    10)
                             << Listed::AsUnreadable;
-    QTest::newRow("too short, but no text") << firstID + u".txt"_qs << QByteArray("\xff")
-                                            << Listed::AsUnreadable;
+    QTest::newRow("too short, but no text")
+        << firstID + u".txt"_qs << QByteArray("\xff") << Listed::AsUnreadable;
 }
 
 void TestNoteArchive::whichFilesAreListed()
@@ -310,8 +309,8 @@ void TestNoteArchive::eraseRemovesEveryCopyInTrashOnly()
 
 void TestNoteArchive::eraseInMissingFolderDoesNothing()
 {
-    const ArchivedNote note { QUuid::fromString(firstID), u"buy"_qs, epoch,
-        QString::fromUtf8(milk), {}, {} };
+    const ArchivedNote note { QUuid::fromString(firstID), u"buy"_qs, epoch, QString::fromUtf8(milk),
+        {}, {} };
     NoteArchive::deleteFromArchive(m_root->filePath(u"nowhere"_qs), note);
     QVERIFY(!QFileInfo::exists(m_root->filePath(u"nowhere"_qs)));
 }

@@ -256,12 +256,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("typedHere");
-        QTest::newRow("an open note grows past the limit") << "first" << "grow" << false;
-        QTest::newRow("an open note grows past the limit while typed in")
-            << "first" << "grow" << true;
-        QTest::newRow("an open note saved in Latin-1") << "first" << "latin1" << false;
-        QTest::newRow("a note no tab lists, past the limit") << "orphan" << "grow" << false;
-        QTest::newRow("a sync tool's copy in Latin-1") << "copy" << "latin1" << false;
+        QTest::newRow("an open note grows past the limit") << "first"
+                                                           << "grow" << false;
+        QTest::newRow("an open note grows past the limit while typed in") << "first"
+                                                                          << "grow" << true;
+        QTest::newRow("an open note saved in Latin-1") << "first"
+                                                       << "latin1" << false;
+        QTest::newRow("a note no tab lists, past the limit") << "orphan"
+                                                             << "grow" << false;
+        QTest::newRow("a sync tool's copy in Latin-1") << "copy"
+                                                       << "latin1" << false;
     }
 
     void fileHoldingNoNoteIsSetAside()

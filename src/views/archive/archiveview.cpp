@@ -1,6 +1,7 @@
 #include "views/archive/archiveview.h"
 
 #include "store/archivemodel.h"
+#include "store/notefile.h"
 #include "store/tabsstore.h"
 #include "views/archive/archivelistview.h"
 #include "views/paint/labelcolors.h"
@@ -111,8 +112,10 @@ void ArchiveView::reload()
 
 void ArchiveView::reopen(const ArchivedNote &note)
 {
-    if (note.unreadable != ArchivedNote::Unreadable::No) {
-        // No tab can show it; the desktop's editor may (another encoding, a large file).
+    // No tab can show it (another encoding, a file too large, or a text near the limit whose
+    // line ends a tab's file might double); the desktop's editor may.
+    if (note.unreadable != ArchivedNote::Unreadable::No
+        || !NoteFile::editFits({}, 0, 0, note.text)) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(note.path));
         return;
     }

@@ -282,9 +282,8 @@ void NoteEditor::followReadOnly()
 {
     setReadOnly(m_store.isReadOnly());
     // The caret stays, to move, select and copy with the keyboard.
-    setTextInteractionFlags(isReadOnly()
-            ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
-            : Qt::TextEditorInteraction);
+    setTextInteractionFlags(isReadOnly() ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                         : Qt::TextEditorInteraction);
 }
 
 qint64 NoteEditor::caretPosition() const { return textCursor().position(); }

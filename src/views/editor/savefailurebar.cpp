@@ -3,8 +3,8 @@
 #include "store/archivemodel.h"
 #include "store/savefailures.h"
 #include "store/tabsstore.h"
-#include "views/paint/labelcolors.h"
 #include "views/paint/accessiblerole.h"
+#include "views/paint/labelcolors.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -29,8 +29,8 @@ std::optional<SaveStatusNotice> saveStatusNotice(const SaveStatus &status)
 {
     using Actions = SaveStatusNotice::Actions;
     if (!status.readOnlyFolder.isEmpty()) {
-        return SaveStatusNotice { QCoreApplication::translate(
-                                      "SaveFailureBar", "Read-only: notes can be read, not changed"),
+        return SaveStatusNotice { QCoreApplication::translate("SaveFailureBar",
+                                      "Read-only: notes can be read, not changed"),
             false, Actions::None,
             QCoreApplication::translate("SaveFailureBar",
                 "The notes folder %1 cannot be written. Editing comes back once it can; nothing "
@@ -47,8 +47,8 @@ std::optional<SaveStatusNotice> saveStatusNotice(const SaveStatus &status)
             true, Actions::Rescue };
     }
     if (status.setAsideFiles == 1) {
-        return SaveStatusNotice { QCoreApplication::translate(
-                                      "SaveFailureBar", "Unreadable note file moved to the archive"),
+        return SaveStatusNotice { QCoreApplication::translate("SaveFailureBar",
+                                      "Unreadable note file moved to the archive"),
             true, Actions::ShowArchive };
     }
     if (status.setAsideFiles > 1) {

@@ -1,4 +1,5 @@
 #include "store/datadirectory.h"
+#include "store/notefile.h"
 #include "support/notewindowfixture.h"
 #include "views/archive/archivelistview.h"
 #include "views/archive/archiveview.h"
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void confirmingErasesEveryCopy();
     void reopenAddsATabAndCloses();
     void anUnreadableFileOpensElsewhere();
+    void aNoteNearTheLimitOpensElsewhere();
     void aRowsTooltipIsItsText();
     void theKeyboardWalksTheRows();
     void aLargeOddArchiveListsWhatTheStoreLists();
@@ -222,8 +224,8 @@ void TestArchiveView::anUnreadableFileOpensElsewhere()
     QCOMPARE(m_view->list()->notes().size(), 1);
     QCOMPARE(m_view->list()->notes().first().path, path);
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(m_view->list());
-    QCOMPARE(list->child(0)->text(QAccessible::Name),
-        QStringLiteral("Unreadable file: not UTF-8 text"));
+    QCOMPARE(
+        list->child(0)->text(QAccessible::Name), QStringLiteral("Unreadable file: not UTF-8 text"));
     const QPoint title = centreOf(0, ArchiveListLayout::Part::Row);
     QHelpEvent help(QEvent::ToolTip, title, viewport()->mapToGlobal(title));
     QCoreApplication::sendEvent(viewport(), &help);
@@ -233,6 +235,24 @@ void TestArchiveView::anUnreadableFileOpensElsewhere()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("openDocument"));
     QTest::mouseMove(viewport(), title);
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, centreOf(0, ArchiveListLayout::Part::Reopen));
+    QCOMPARE(m_models->store.tabIDs().size(), tabsBefore);
+    QVERIFY(m_models->archive.isOpen());
+    QVERIFY(QFile::exists(path));
+}
+
+// A file made elsewhere, within the limit but with so many lines that a tab's file could pass it
+// (each line end may be written as CR LF): no tab could take it whole, so it opens elsewhere too
+// rather than as an empty tab.
+void TestArchiveView::aNoteNearTheLimitOpensElsewhere()
+{
+    const QByteArray text = QByteArray("a b\n").repeated(NoteFile::maximumBytes / 4 - 1);
+    QVERIFY(!NoteFile::editFits({}, 0, 0, QString::fromUtf8(text)));
+    const QString path = archive(text, 3);
+    m_models->archive.setOpen(true);
+    show();
+    const qsizetype tabsBefore = m_models->store.tabIDs().size();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("openDocument"));
+    m_view->list()->reopenNote(0);
     QCOMPARE(m_models->store.tabIDs().size(), tabsBefore);
     QVERIFY(m_models->archive.isOpen());
     QVERIFY(QFile::exists(path));

@@ -47,8 +47,7 @@ private Q_SLOTS:
         const SaveStatusNotice full { "Can't save notes: No space left on device", false };
         const SaveStatusNotice rescue { "Unsaved notes were kept in " + path, true,
             Actions::Rescue };
-        const SaveStatusNotice setAside {
-            "Unreadable note file moved to the archive", true,
+        const SaveStatusNotice setAside { "Unreadable note file moved to the archive", true,
             Actions::ShowArchive };
         QTest::newRow("all saved") << SaveStatus {} << std::optional<SaveStatusNotice>();
         QTest::newRow("failing") << SaveStatus { reason, {}, false, 0 } << std::optional(full);
@@ -74,8 +73,7 @@ private Q_SLOTS:
         QTest::newRow("three files set aside")
             << SaveStatus { {}, {}, false, 3 }
             << std::optional(SaveStatusNotice {
-                   "3 unreadable note files moved to the archive", true,
-                   Actions::ShowArchive });
+                   "3 unreadable note files moved to the archive", true, Actions::ShowArchive });
     }
 
     void noticeSaysWhatMatters()
