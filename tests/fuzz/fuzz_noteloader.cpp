@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes as manifest.json, decoded in both layouts and loaded from a data
 // folder, so a crash, a hang, a leak or undefined behaviour anywhere in loading shows.
 #include "store/datadirectory.h"
+#include "store/foldernames.h"
 #include "store/manifest.h"
 #include "store/noteloader.h"
 
@@ -27,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         manifest.write(bytes);
         manifest.close();
     }
-    const NoteLoader::Loaded loaded = NoteLoader::load(root);
+    const NoteLoader::Loaded loaded
+        = NoteLoader::load(root, FolderNames::of(DataDirectory::notesFolder(root)));
     // What every load promises, whatever the input.
     if (loaded.contents.tabIDs.isEmpty()
         || !loaded.contents.tabIDs.contains(loaded.contents.activeTabID)) {
