@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace AtomicFile {
 
@@ -99,6 +100,19 @@ void syncFolder(const QString &folder)
 std::optional<QString> write(const QString &path, QByteArrayView bytes, FolderSync folderSync,
     DiskFingerprint *written, Unless *changedSince)
 {
+    bool handedOut = false;
+    const Chunks whole = [&]() -> std::optional<QByteArray> {
+        if (std::exchange(handedOut, true)) {
+            return std::nullopt;
+        }
+        return QByteArray::fromRawData(bytes.data(), bytes.size());
+    };
+    return write(path, whole, folderSync, written, changedSince);
+}
+
+std::optional<QString> write(const QString &path, const Chunks &chunks, FolderSync folderSync,
+    DiskFingerprint *written, Unless *changedSince)
+{
     // The rename would put a regular file in place of a FIFO or a device, or of the link to one.
     if (!BoundedFile::isReplaceable(path)) {
         return QStringLiteral("%1 is not a regular file").arg(QFileInfo(path).fileName());
@@ -128,8 +142,12 @@ std::optional<QString> write(const QString &path, QByteArrayView bytes, FolderSy
         ::unlink(temporary.constData());
         return systemError(error);
     };
-    if (!writeAll(fd, bytes)) {
-        return failed(errno);
+    DiskFingerprint::Hasher hash;
+    while (const std::optional<QByteArray> chunk = chunks()) {
+        if (!writeAll(fd, *chunk)) {
+            return failed(errno);
+        }
+        hash.add(*chunk);
     }
     if (replacing && ::fchmod(fd, existing.st_mode & 07777) != 0) {
         return failed(errno);
@@ -138,7 +156,8 @@ std::optional<QString> write(const QString &path, QByteArrayView bytes, FolderSy
         return failed(errno);
     }
     if (written) {
-        *written = DiskFingerprint::of(DiskFingerprint::stamp(fd), bytes);
+        *written = DiskFingerprint::stamp(fd);
+        written->hash = hash.result();
     }
     if (::close(fd) != 0) {
         const int error = errno;

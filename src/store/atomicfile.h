@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Whole-file replacement that a reader, a crash or a full disk never sees half done.
@@ -31,6 +32,14 @@ struct Unless {
 // before it is put in place, so it is the file this call wrote even if someone replaces it right
 // after.
 [[nodiscard]] std::optional<QString> write(const QString &path, QByteArrayView bytes,
+    FolderSync folderSync = FolderSync::Now, DiskFingerprint *written = nullptr,
+    Unless *changedSince = nullptr);
+
+// The file's bytes a part at a time, nothing once all were handed out: a long note is written
+// without its whole encoding in memory at once.
+using Chunks = std::function<std::optional<QByteArray>()>;
+// The same write, of the bytes chunks hands out in turn.
+[[nodiscard]] std::optional<QString> write(const QString &path, const Chunks &chunks,
     FolderSync folderSync = FolderSync::Now, DiskFingerprint *written = nullptr,
     Unless *changedSince = nullptr);
 

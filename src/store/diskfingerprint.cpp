@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHashFunctions>
 
+#include <algorithm>
 #include <sys/stat.h>
 
 DiskFingerprint DiskFingerprint::stamp(const struct stat &info)
@@ -41,7 +42,42 @@ DiskFingerprint DiskFingerprint::of(DiskFingerprint stamp, QByteArrayView bytes)
 
 size_t DiskFingerprint::hashOf(QByteArrayView bytes)
 {
-    return qHashBits(bytes.data(), size_t(bytes.size()), 0);
+    Hasher hasher;
+    hasher.add(bytes);
+    return hasher.result();
+}
+
+void DiskFingerprint::Hasher::addBlock(QByteArrayView block)
+{
+    m_hash = qHashBits(block.data(), size_t(block.size()), m_hash);
+}
+
+void DiskFingerprint::Hasher::add(QByteArrayView bytes)
+{
+    if (!m_pending.isEmpty()) {
+        const qsizetype taken = std::min(bytes.size(), blockSize - m_pending.size());
+        m_pending.append(bytes.first(taken));
+        bytes = bytes.sliced(taken);
+        if (m_pending.size() < blockSize) {
+            return;
+        }
+        addBlock(m_pending);
+        m_pending.resize(0);
+    }
+    // Whole blocks straight from the caller's bytes; only a last, partial one is kept.
+    while (bytes.size() >= blockSize) {
+        addBlock(bytes.first(blockSize));
+        bytes = bytes.sliced(blockSize);
+    }
+    m_pending.append(bytes);
+}
+
+size_t DiskFingerprint::Hasher::result() const
+{
+    if (m_pending.isEmpty()) {
+        return m_hash;
+    }
+    return qHashBits(m_pending.constData(), size_t(m_pending.size()), m_hash);
 }
 
 bool DiskFingerprint::sameStamp(const DiskFingerprint &other) const

@@ -28,6 +28,21 @@ struct DiskFingerprint {
     // it.
     [[nodiscard]] static size_t hashOf(QByteArrayView bytes);
 
+    // The same hash over bytes that arrive in parts of any size, as a long note is written a
+    // piece at a time: the bytes are hashed in fixed blocks, each block seeding the next.
+    class Hasher {
+    public:
+        void add(QByteArrayView bytes);
+        [[nodiscard]] size_t result() const;
+
+    private:
+        static constexpr qsizetype blockSize = 64 * 1024;
+        void addBlock(QByteArrayView block);
+
+        size_t m_hash = 0;
+        QByteArray m_pending;
+    };
+
     // Same size, time and inode: nothing wrote the file since (its bytes need no reading).
     [[nodiscard]] bool sameStamp(const DiskFingerprint &other) const;
     // The same bytes, whatever the metadata says (a touch, or a copy put in place).

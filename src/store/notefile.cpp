@@ -102,12 +102,12 @@ QByteArray encode(const QString &text, const Format &format)
     return encodeUtf8(text.toUtf8(), format);
 }
 
-QByteArray encodeUtf8(QByteArray bytes, const Format &format)
+QByteArray encodeUtf8(QByteArray bytes, const Format &format, bool startsFile)
 {
     if (format.crlf) {
         bytes.replace('\n', "\r\n");
     }
-    if (format.byteOrderMark) {
+    if (format.byteOrderMark && startsFile) {
         bytes.prepend(byteOrderMark);
     }
     return bytes;

@@ -61,8 +61,9 @@ struct Contents {
 [[nodiscard]] bool surelyFits(qint64 length);
 // The bytes of a note file holding text in format.
 [[nodiscard]] QByteArray encode(const QString &text, const Format &format = {});
-// The same for text already in UTF-8 with LF line ends.
-[[nodiscard]] QByteArray encodeUtf8(QByteArray utf8, const Format &format);
+// The same for text already in UTF-8 with LF line ends, or for one part of it written after the
+// other: only the part that starts the file gets the byte-order mark.
+[[nodiscard]] QByteArray encodeUtf8(QByteArray utf8, const Format &format, bool startsFile = true);
 // What the file holds, read through scratch, which a caller reading many files reuses so that
 // the raw bytes cost no allocation per file.
 [[nodiscard]] Contents read(const QString &path, QByteArray &scratch);

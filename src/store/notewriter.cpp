@@ -386,8 +386,18 @@ NoteWriter::SaveOutcome NoteWriter::runSave(const SaveJob &job)
     for (const SaveJob::Note &note : job.notes) {
         SaveOutcome::Note result { note.id, note.path, note.changes, {}, {} };
         AtomicFile::Unless changedSince { note.checked };
-        result.failure = AtomicFile::write(note.path,
-            NoteFile::encodeUtf8(note.text.toUtf8(), note.format), AtomicFile::FolderSync::Deferred,
+        // Encoded a part at a time as it is written: a long note never sits in memory twice.
+        TextSnapshot::Utf8Chunks utf8(note.text);
+        bool startsFile = true;
+        const AtomicFile::Chunks chunks = [&]() -> std::optional<QByteArray> {
+            std::optional<QByteArray> part = utf8.next();
+            if (!part && !startsFile) {
+                return std::nullopt;
+            }
+            return NoteFile::encodeUtf8(
+                part.value_or(QByteArray()), note.format, std::exchange(startsFile, false));
+        };
+        result.failure = AtomicFile::write(note.path, chunks, AtomicFile::FolderSync::Deferred,
             &result.written, &changedSince);
         result.overtaken = changedSince.overtaken;
         wroteNotes = wroteNotes || (!result.failure && !result.overtaken);

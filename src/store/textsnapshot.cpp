@@ -33,8 +33,33 @@ qsizetype TextSnapshot::size() const
 QByteArray TextSnapshot::toUtf8() const
 {
     QByteArray bytes;
-    for (const QStringView part : parts()) {
-        bytes += part.toUtf8();
+    Utf8Chunks chunks(*this);
+    while (const std::optional<QByteArray> part = chunks.next()) {
+        bytes += *part;
     }
+    return bytes;
+}
+
+TextSnapshot::Utf8Chunks::Utf8Chunks(const TextSnapshot &text)
+    : m_parts(text.parts())
+{
+}
+
+std::optional<QByteArray> TextSnapshot::Utf8Chunks::next()
+{
+    while (m_part < m_parts.size() && m_offset == m_parts[m_part].size()) {
+        ++m_part;
+        m_offset = 0;
+    }
+    if (m_part == m_parts.size()) {
+        return std::nullopt;
+    }
+    const QStringView part = m_parts[m_part];
+    qsizetype end = std::min(part.size(), m_offset + chunkUnits);
+    if (end < part.size() && part[end].isLowSurrogate()) {
+        ++end;
+    }
+    const QByteArray bytes = part.sliced(m_offset, end - m_offset).toUtf8();
+    m_offset = end;
     return bytes;
 }

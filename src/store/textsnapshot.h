@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 
 // A note's text as it stood at one moment, taken from its editable buffer without closing the
 // gap and without copying more than a few units around it: the buffer is shared, the snapshot
@@ -27,6 +28,20 @@ public:
     [[nodiscard]] std::array<QStringView, 3> parts() const;
     [[nodiscard]] qsizetype size() const;
     [[nodiscard]] QByteArray toUtf8() const;
+
+    // The same UTF-8 a part of at most about chunkUnits units at a time, in order, and nothing
+    // once all of it was handed out; a pair of surrogates is never split between two parts.
+    class Utf8Chunks {
+    public:
+        static constexpr qsizetype chunkUnits = 16 * 1024;
+        explicit Utf8Chunks(const TextSnapshot &text);
+        [[nodiscard]] std::optional<QByteArray> next();
+
+    private:
+        std::array<QStringView, 3> m_parts;
+        std::size_t m_part = 0;
+        qsizetype m_offset = 0;
+    };
 
 private:
     QString m_buffer;

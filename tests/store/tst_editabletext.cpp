@@ -150,6 +150,11 @@ void TestEditableText::snapshotsEncodeAsTheirText_data()
     QTest::newRow("a lone high surrogate before the gap")
         << QString(u'a' + face.first(1)) << "b";
     QTest::newRow("a lone low surrogate after the gap") << "a" << QString(face.sliced(1) + u'b');
+    // Encoded a chunk at a time: a pair across a chunk's edge stays whole.
+    const qsizetype edge = TextSnapshot::Utf8Chunks::chunkUnits;
+    QTest::newRow("a surrogate pair across a chunk's edge")
+        << QString(QString(edge - 1, u'x') + face + QString(TextSnapshot::margin + edge, u'y'))
+        << QString(QString(TextSnapshot::margin + edge - 1, u'z') + face + u'!');
 }
 
 void TestEditableText::snapshotsEncodeAsTheirText()

@@ -40,6 +40,10 @@ private Q_SLOTS:
                 "a\nb",
                 "\xef\xbb\xbf"
                 "a\r\nb\r\nc" },
+            // Longer than the parts a save encodes and hashes at a time.
+            { "byte-order mark and CR LF, long", "\xef\xbb\xbf" + QByteArray("line\r\n").repeated(20000),
+                QString("line\n").repeated(20000),
+                "\xef\xbb\xbf" + QByteArray("line\r\n").repeated(20000) + "c" },
             // Neither convention is the file's: its text is taken as it is.
             { "mixed line ends", "a\r\nb\n", "a\r\nb\n", "a\r\nb\nc" },
         };
