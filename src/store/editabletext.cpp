@@ -1,5 +1,6 @@
 #include "store/editabletext.h"
 
+#include "store/notefile.h"
 #include "store/notetext.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ EditableText::EditableText(const EditableText &other)
     : m_buffer(other.m_buffer)
     , m_gapStart(other.m_gapStart)
     , m_gapLength(other.m_gapLength)
+    , m_savedSize(other.m_savedSize)
 {
     other.m_unreadStart = other.m_unreadEnd = 0;
 }
@@ -39,6 +41,7 @@ EditableText &EditableText::operator=(const EditableText &other)
     m_buffer = other.m_buffer;
     m_gapStart = other.m_gapStart;
     m_gapLength = other.m_gapLength;
+    m_savedSize = other.m_savedSize;
     m_unreadStart = m_unreadEnd = 0;
     other.m_unreadStart = other.m_unreadEnd = 0;
     return *this;
@@ -78,6 +81,25 @@ TextSnapshot EditableText::snapshot() const
     return snapshot;
 }
 
+qint64 EditableText::savedSizeAfter(
+    qsizetype position, qsizetype length, QStringView inserted) const
+{
+    if (m_savedSize < 0) {
+        m_savedSize = NoteFile::savedSize(beforeGap()) + NoteFile::savedSize(afterGap());
+    }
+    // The removed units, on either side of the gap.
+    const QStringView before = beforeGap();
+    const QStringView after = afterGap();
+    const qsizetype end = position + length;
+    const qsizetype beforeFrom = std::min(position, before.size());
+    const qsizetype beforeTo = std::min(end, before.size());
+    const qsizetype afterFrom = std::max(position, before.size()) - before.size();
+    const qsizetype afterTo = std::max(end, before.size()) - before.size();
+    return m_savedSize - NoteFile::savedSize(before.sliced(beforeFrom, beforeTo - beforeFrom))
+        - NoteFile::savedSize(after.sliced(afterFrom, afterTo - afterFrom))
+        + NoteFile::savedSize(inserted);
+}
+
 bool EditableText::mayWriteInPlace(qsizetype from, qsizetype to) const
 {
     return m_buffer.isDetached() || from == to || (from >= m_unreadStart && to <= m_unreadEnd);
@@ -101,6 +123,10 @@ bool EditableText::replace(qsizetype position, qsizetype length, const QString &
     // The units to replace now follow the gap.
     if (QStringView(m_buffer).sliced(m_gapStart + m_gapLength, length) == inserted) {
         return false;
+    }
+    if (m_savedSize >= 0) {
+        m_savedSize += NoteFile::savedSize(inserted)
+            - NoteFile::savedSize(QStringView(m_buffer).sliced(m_gapStart + m_gapLength, length));
     }
     const qsizetype growth = inserted.size() - length;
     if (growth > m_gapLength || !mayWriteInPlace(m_gapStart, m_gapStart + inserted.size())) {

@@ -34,6 +34,11 @@ public:
     [[nodiscard]] const QString &toString() const;
     // The text as it stands now, for a reader on another thread; no copy.
     [[nodiscard]] TextSnapshot snapshot() const;
+    // What the text would take in its file (NoteFile::savedSize) with length units at position
+    // replaced by inserted. Without closing the gap, and without reading the whole text again:
+    // the size is counted once, when first asked for, and then kept up to date by each edit.
+    [[nodiscard]] qint64 savedSizeAfter(
+        qsizetype position, qsizetype length, QStringView inserted) const;
 
     // Replaces length units at position; a range outside the text changes nothing. True when the
     // text changed.
@@ -62,4 +67,6 @@ private:
     // Empty once anything but a snapshot may share the buffer (a read-out string, a copy).
     mutable qsizetype m_unreadStart = 0;
     mutable qsizetype m_unreadEnd = 0;
+    // NoteFile::savedSize of the text; negative until first asked for.
+    mutable qint64 m_savedSize = -1;
 };

@@ -63,23 +63,20 @@ Contents read(const QString &path, QByteArray &scratch)
     return { Status::Text, {}, std::move(text), format, seen };
 }
 
-namespace {
-
-    // The bytes text takes in a file of any format: UTF-8, each line feed as CR LF.
-    qint64 savedSize(QStringView text)
-    {
-        qint64 bytes = 0;
-        for (const QChar c : text) {
-            const char16_t unit = c.unicode();
-            bytes += unit < 0x80     ? (unit == u'\n' ? 2 : 1)
-                : unit < 0x800       ? 2
-                : c.isLowSurrogate() ? 1
-                                     : 3;
-        }
-        return bytes;
+qint64 savedSize(QStringView text)
+{
+    qint64 bytes = 0;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        bytes += unit < 0x80     ? (unit == u'\n' ? 2 : 1)
+            : unit < 0x800       ? 2
+            : c.isLowSurrogate() ? 1
+                                 : 3;
     }
+    return bytes;
+}
 
-} // namespace
+bool savedSizeFits(qint64 size) { return size + byteOrderMark.size() <= maximumBytes; }
 
 bool surelyFits(qint64 length)
 {
@@ -92,9 +89,8 @@ bool editFits(QStringView text, qsizetype position, qsizetype removed, QStringVi
     if (surelyFits(qint64(text.size()) - removed + inserted.size())) {
         return true;
     }
-    return savedSize(text.left(position)) + savedSize(inserted)
-        + savedSize(text.sliced(qMin(text.size(), position + removed))) + byteOrderMark.size()
-        <= maximumBytes;
+    return savedSizeFits(savedSize(text.left(position)) + savedSize(inserted)
+        + savedSize(text.sliced(qMin(text.size(), position + removed))));
 }
 
 QByteArray encode(const QString &text, const Format &format)

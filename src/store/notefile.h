@@ -59,6 +59,11 @@ struct Contents {
     QStringView text, qsizetype position, qsizetype removed, QStringView inserted);
 // True when any text of length UTF-16 units fits, so an editor need not look at the text.
 [[nodiscard]] bool surelyFits(qint64 length);
+// The bytes text takes in a file of any format it keeps: UTF-8, each line feed as CR LF. A sum
+// over its units, so the size of a text is the sum of the sizes of its parts.
+[[nodiscard]] qint64 savedSize(QStringView text);
+// Whether a text of that saved size, with a byte-order mark, fits in maximumBytes.
+[[nodiscard]] bool savedSizeFits(qint64 size);
 // The bytes of a note file holding text in format.
 [[nodiscard]] QByteArray encode(const QString &text, const Format &format = {});
 // The same for text already in UTF-8 with LF line ends, or for one part of it written after the

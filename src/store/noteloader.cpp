@@ -242,8 +242,7 @@ namespace {
     // Without a usable manifest the notes on disk are the tabs; eight empty ones only when there
     // are none (and after a damaged manifest, as before, to make up the eight).
     StoreContents freshStart(const QString &root, bool manifestDamaged,
-        const std::optional<QByteArray> &damagedBytes, Seen &seen,
-        const std::set<QUuid> &noteFiles)
+        const std::optional<QByteArray> &damagedBytes, Seen &seen, const std::set<QUuid> &noteFiles)
     {
         StoreContents contents;
         if (manifestDamaged) {

@@ -107,10 +107,9 @@ QString NoteWriter::readNote(const QUuid &id)
     if (note.status == NoteFile::Status::Unreadable) {
         qWarning("Tovanel: %s is %s; the note shows as empty and the file is kept",
             qUtf8Printable(path),
-            note.unreadable == NoteFile::Unreadable::TooLarge ? "larger than 32 MiB"
-                : note.unreadable == NoteFile::Unreadable::NotText
-                ? "not UTF-8 text"
-                : "unreadable");
+            note.unreadable == NoteFile::Unreadable::TooLarge      ? "larger than 32 MiB"
+                : note.unreadable == NoteFile::Unreadable::NotText ? "not UTF-8 text"
+                                                                   : "unreadable");
         // Someone's data: set aside before anything replaces it. One that surely holds no note
         // goes into the archive on the next turn, not in the middle of whatever asked for it.
         m_unreadableNotes.insert(id);
@@ -397,8 +396,8 @@ NoteWriter::SaveOutcome NoteWriter::runSave(const SaveJob &job)
             return NoteFile::encodeUtf8(
                 part.value_or(QByteArray()), note.format, std::exchange(startsFile, false));
         };
-        result.failure = AtomicFile::write(note.path, chunks, AtomicFile::FolderSync::Deferred,
-            &result.written, &changedSince);
+        result.failure = AtomicFile::write(
+            note.path, chunks, AtomicFile::FolderSync::Deferred, &result.written, &changedSince);
         result.overtaken = changedSince.overtaken;
         wroteNotes = wroteNotes || (!result.failure && !result.overtaken);
         outcome.notes.append(std::move(result));

@@ -275,6 +275,16 @@ void TabsStore::moveTab(const QUuid &id, qsizetype position)
 
 QString TabsStore::activeText() const { return text(m_state.activeTabID); }
 
+bool TabsStore::activeEditFits(qsizetype position, qsizetype length, QStringView replacement) const
+{
+    const EditableText *stored = storedText(m_state.activeTabID);
+    const qsizetype size = stored ? stored->size() : 0;
+    // The fast check looks at lengths only, so a keystroke in a usual note counts nothing.
+    return NoteFile::surelyFits(size - length + replacement.size())
+        || (stored
+            && NoteFile::savedSizeFits(stored->savedSizeAfter(position, length, replacement)));
+}
+
 qsizetype TabsStore::activeTextLength() const
 {
     const EditableText *stored = storedText(m_state.activeTabID);
@@ -306,9 +316,7 @@ void TabsStore::replaceInActiveText(
     if (position < 0 || length < 0 || position > stored.size() - length) {
         return;
     }
-    // The fast check looks at lengths only, so a keystroke in a usual note reads no text.
-    if (!NoteFile::surelyFits(stored.size() - length + replacement.size())
-        && !NoteFile::editFits(stored.toString(), position, length, replacement)) {
+    if (!activeEditFits(position, length, replacement)) {
         return;
     }
     const bool changed = stored.replace(position, length, replacement);

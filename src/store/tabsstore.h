@@ -116,6 +116,10 @@ public:
     QString activeText() const;
     // What activeText().size() would say, without joining the parts of a note being typed in.
     qsizetype activeTextLength() const;
+    // Whether the active note, with length units at position replaced by replacement, still fits
+    // in its file (NoteFile::editFits), without joining the parts of a note being typed in.
+    [[nodiscard]] bool activeEditFits(
+        qsizetype position, qsizetype length, QStringView replacement) const;
     // Always marks the note dirty and restarts the autosave delay, even for an equal text. A
     // text that would not fit in a note file (NoteFile::editFits) is refused: nothing changes.
     void setActiveText(const QString &text);

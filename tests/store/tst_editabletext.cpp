@@ -1,4 +1,5 @@
 #include "store/editabletext.h"
+#include "store/notefile.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -83,8 +84,15 @@ void TestEditableText::followsAPlainStringThroughRandomEdits()
     for (int step = 0; step < 5000; ++step) {
         const auto position = qsizetype(random.bounded(int(expected.size()) + 1));
         const auto length = qsizetype(random.bounded(int(expected.size() - position) + 1) / 4);
-        const QString replacement(qsizetype(random.bounded(6)), QChar(u'a' + step % 26));
+        // Units of every size a file gives them: a line feed counts twice (CR LF).
+        const QString units = QStringLiteral("abc\né€");
+        const QString replacement(qsizetype(random.bounded(6)), units[step % units.size()]);
         const bool changed = QStringView(expected).sliced(position, length) != replacement;
+        // Asked before the edit, as the editor asks whether it fits.
+        if (random.bounded(3) == 0) {
+            QCOMPARE(text.savedSizeAfter(position, length, replacement),
+                NoteFile::savedSize(QString(expected).replace(position, length, replacement)));
+        }
         QCOMPARE(text.replace(position, length, replacement), changed);
         expected.replace(position, length, replacement);
         if (random.bounded(10) == 0) {

@@ -30,18 +30,21 @@ private Q_SLOTS:
         const QList<Case> cases {
             { "LF", "a\nb", "a\nb", "a\nb\nc" },
             { "CR LF", "a\r\nb\r\n", "a\nb\n", "a\r\nb\r\nc" },
-            { "byte-order mark", "\xef\xbb\xbf"
-                                 "a\nb",
+            { "byte-order mark",
+                "\xef\xbb\xbf"
+                "a\nb",
                 "a\nb",
                 "\xef\xbb\xbf"
                 "a\nb\nc" },
-            { "byte-order mark and CR LF", "\xef\xbb\xbf"
-                                           "a\r\nb",
+            { "byte-order mark and CR LF",
+                "\xef\xbb\xbf"
+                "a\r\nb",
                 "a\nb",
                 "\xef\xbb\xbf"
                 "a\r\nb\r\nc" },
             // Longer than the parts a save encodes and hashes at a time.
-            { "byte-order mark and CR LF, long", "\xef\xbb\xbf" + QByteArray("line\r\n").repeated(20000),
+            { "byte-order mark and CR LF, long",
+                "\xef\xbb\xbf" + QByteArray("line\r\n").repeated(20000),
                 QString("line\n").repeated(20000),
                 "\xef\xbb\xbf" + QByteArray("line\r\n").repeated(20000) + "c" },
             // Neither convention is the file's: its text is taken as it is.

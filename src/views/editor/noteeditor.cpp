@@ -259,7 +259,7 @@ bool NoteEditor::admits(const QString &inserted)
     const QTextCursor cursor = textCursor();
     const qsizetype removed = cursor.selectionEnd() - cursor.selectionStart();
     if (NoteFile::surelyFits(shownLength() - removed + inserted.size())
-        || NoteFile::editFits(m_store.activeText(), cursor.selectionStart(), removed, inserted)) {
+        || m_store.activeEditFits(cursor.selectionStart(), removed, inserted)) {
         return true;
     }
     sayNoteIsFull();
