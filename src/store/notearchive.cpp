@@ -1,5 +1,6 @@
 #include "store/notearchive.h"
 
+#include "store/foldernames.h"
 #include "store/notefile.h"
 #include "store/notetext.h"
 #include "text/canonical.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -34,18 +36,6 @@ QFileInfoList textFiles(const QString &archiveFolder)
     std::sort(files.begin(), files.end(),
         [](const QFileInfo &a, const QFileInfo &b) { return a.fileName() < b.fileName(); });
     return files;
-}
-
-// In UTC: a file's local time costs more to build than reading the file, and the panel turns
-// only the rows in view into local dates.
-QDateTime closingTime(const QFileInfo &info)
-{
-    struct stat status { };
-    if (::stat(QFile::encodeName(info.filePath()).constData(), &status) != 0) {
-        return QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
-    }
-    return QDateTime::fromMSecsSinceEpoch(
-        qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1'000'000, Qt::UTC);
 }
 
 // At least the listed length in user-perceived characters. Every boundary inside a prefix is one
@@ -99,25 +89,63 @@ QString archiveTitle(const QString &text)
 
 QList<ArchivedNote> archivedNotes(const QString &archiveFolder)
 {
-    QList<Entry> entries;
-    QByteArray scratch;
-    for (const QFileInfo &info : textFiles(archiveFolder)) {
-        const std::optional<QUuid> id = NoteFile::idFromFileName(info.fileName());
-        if (!id) {
+    return Reader().archivedNotes(archiveFolder);
+}
+
+QList<ArchivedNote> Reader::archivedNotes(const QString &archiveFolder)
+{
+    const QDir folder(archiveFolder);
+    // The same files as textFiles lists: not hidden, ".txt", regular (also behind a link).
+    std::vector<std::pair<QString, struct stat>> files;
+    for (const QByteArray &raw : FolderNames::of(archiveFolder)) {
+        const QString name = QFile::decodeName(raw);
+        struct stat status { };
+        if (name.startsWith(u'.') || !name.endsWith(NoteFile::suffix)
+            || !NoteFile::idFromFileName(name)
+            || ::stat(QFile::encodeName(folder.filePath(name)).constData(), &status) != 0
+            || !S_ISREG(status.st_mode)) {
             continue;
         }
-        NoteFile::Contents note = NoteFile::read(info.filePath(), scratch);
-        if (note.status == NoteFile::Status::Text) {
-            entries.append({ *id, std::move(note.text), closingTime(info), {}, info.filePath() });
-        } else if (note.status == NoteFile::Status::Unreadable
-            && note.unreadable != NoteFile::Unreadable::ReadFailed) {
-            entries.append({ *id, {}, closingTime(info),
-                note.unreadable == NoteFile::Unreadable::TooLarge
-                    ? ArchivedNote::Unreadable::TooLarge
-                    : ArchivedNote::Unreadable::NotText,
-                info.filePath() });
+        files.emplace_back(name, status);
+    }
+    std::sort(
+        files.begin(), files.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::map<QString, Kept> kept;
+    QList<Entry> entries;
+    QByteArray scratch;
+    for (const auto &[name, status] : files) {
+        const DiskFingerprint stamp = DiskFingerprint::stamp(status);
+        const auto before = m_files.find(name);
+        if (before != m_files.end() && before->second.stamp.sameStamp(stamp)) {
+            kept.insert(*before);
+        } else {
+            const QString path = folder.filePath(name);
+            // In UTC: a file's local time costs more to build than reading the file, and the
+            // panel turns only the rows in view into local dates.
+            const QDateTime closed
+                = QDateTime::fromMSecsSinceEpoch(stamp.modifiedNs / 1'000'000, Qt::UTC);
+            const QUuid id = *NoteFile::idFromFileName(name);
+            NoteFile::Contents note = NoteFile::read(path, scratch);
+            std::optional<Entry> entry;
+            if (note.status == NoteFile::Status::Text) {
+                entry = Entry { id, std::move(note.text), closed, {}, path };
+            } else if (note.status == NoteFile::Status::Unreadable
+                && note.unreadable != NoteFile::Unreadable::ReadFailed) {
+                entry = Entry { id, {}, closed,
+                    note.unreadable == NoteFile::Unreadable::TooLarge
+                        ? ArchivedNote::Unreadable::TooLarge
+                        : ArchivedNote::Unreadable::NotText,
+                    path };
+            }
+            // Kept under the stamp of the file that was read: one changed while it was read
+            // differs from it next time.
+            kept.insert({ name, { stamp, entry } });
+        }
+        if (const std::optional<Entry> &entry = kept.at(name).entry) {
+            entries.append(*entry);
         }
     }
+    m_files = std::move(kept);
     return archiveList(std::move(entries));
 }
 

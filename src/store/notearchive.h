@@ -1,13 +1,17 @@
 #pragma once
 
 #include "store/archivednote.h"
+#include "store/diskfingerprint.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QUuid>
 
-// The archive of closed notes: the files of the archive folder, read anew on every call.
+#include <map>
+#include <optional>
+
+// The archive of closed notes: the files of the archive folder, listed anew on every call.
 // Two notes are the same when their texts, trimmed of whitespace and newlines, are canonically
 // equivalent; the list shows each such text once and erasing removes every copy.
 namespace NoteArchive {
@@ -33,6 +37,22 @@ QString archiveTitle(const QString &text);
 // unreadable entries, whatever their size or content. A folder that cannot be listed lists
 // nothing.
 QList<ArchivedNote> archivedNotes(const QString &archiveFolder);
+
+// The same list, read again and again: what each file held is kept from one call to the next,
+// and only a file whose stamp (size, time, inode: DiskFingerprint) changed since is read anew,
+// so opening an archive of a thousand notes reads no file that nothing touched.
+class Reader {
+public:
+    [[nodiscard]] QList<ArchivedNote> archivedNotes(const QString &archiveFolder);
+
+private:
+    struct Kept {
+        DiskFingerprint stamp;
+        // Nothing for a file that lists no entry (one that merely failed to read).
+        std::optional<Entry> entry;
+    };
+    std::map<QString, Kept> m_files;
+};
 
 // Deletes every ".txt" file of the folder whose text is the same as note's, whatever its name;
 // an unreadable entry's own file only. A symbolic link is removed as a link. Failures are

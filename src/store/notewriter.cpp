@@ -322,7 +322,7 @@ bool NoteWriter::archiveNote(const QUuid &id)
 
 QList<ArchivedNote> NoteWriter::archivedNotes() const
 {
-    return NoteArchive::archivedNotes(DataDirectory::archiveFolder(m_root));
+    return m_archive.archivedNotes(DataDirectory::archiveFolder(m_root));
 }
 
 void NoteWriter::deleteFromArchive(const ArchivedNote &note)

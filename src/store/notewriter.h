@@ -4,6 +4,7 @@
 #include "store/atomicfile.h"
 #include "store/diskfingerprint.h"
 #include "store/manifest.h"
+#include "store/notearchive.h"
 #include "store/notefile.h"
 #include "store/savefailures.h"
 #include "store/storecontents.h"
@@ -143,7 +144,8 @@ public:
     // text made it into no file, so the tab must stay open.
     [[nodiscard]] bool archiveNote(const QUuid &id);
 
-    // The closed notes of the archive folder, read anew on every call (see NoteArchive).
+    // The closed notes of the archive folder, listed anew on every call; a file is read again
+    // only when it changed since (NoteArchive::Reader).
     [[nodiscard]] QList<ArchivedNote> archivedNotes() const;
     // Erases every archived copy of the note's text.
     void deleteFromArchive(const ArchivedNote &note);
@@ -285,6 +287,8 @@ private:
     QStringList m_mergedManifestCopies;
     QStringList m_adoptedNoteCopies;
     QStringList m_setAside;
+    // What the archive folder's files held when last listed, so a listing reads only the changed.
+    mutable NoteArchive::Reader m_archive;
     // The open notes whose file was made in another format than ours (NoteFile::Format).
     std::map<QUuid, NoteFile::Format> m_formats;
     FolderWatcher *m_watcher = nullptr;

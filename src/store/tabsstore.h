@@ -143,7 +143,7 @@ public:
     double activeTextSize() const;
     std::optional<qint64> activePaperIndex() const;
 
-    // The closed notes of the archive folder, read anew on every call (see NoteArchive).
+    // The closed notes of the archive folder, listed anew on every call (NoteWriter).
     QList<ArchivedNote> archivedNotes() const;
     // Erases every archived copy of the note's text.
     void deleteFromArchive(const ArchivedNote &note);

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void linkToFileIsRead();
     void newestFirstByModificationTime();
     void missingFolderListsNothing();
+    void listedAgainReadsOnlyWhatChanged();
     void thousandsOfFiles();
     void eraseRemovesEveryCopyInTrashOnly();
     void eraseInMissingFolderDoesNothing();
@@ -234,6 +235,31 @@ void TestNoteArchive::missingFolderListsNothing()
     QVERIFY(NoteArchive::archivedNotes(m_root->filePath(u"nowhere"_qs)).isEmpty());
     write(m_root->filePath(u"plain-file"_qs), milk);
     QVERIFY(NoteArchive::archivedNotes(m_root->filePath(u"plain-file"_qs)).isEmpty());
+}
+
+// A reader kept between listings (which reads again only files whose stamp changed) shows every
+// change made to the folder since.
+void TestNoteArchive::listedAgainReadsOnlyWhatChanged()
+{
+    NoteArchive::Reader reader;
+    const auto texts = [&] {
+        QStringList listed;
+        for (const ArchivedNote &note : reader.archivedNotes(archivePath())) {
+            listed.append(note.text);
+        }
+        return listed;
+    };
+    write(archivePath(firstID + u".txt"_qs), "the first closed note", epoch);
+    write(archivePath(secondID + u".txt"_qs), "the second closed note", epoch.addSecs(60));
+    QCOMPARE(texts(), QStringList({ "the second closed note", "the first closed note" }));
+    // Rewritten in place, same size, a later time; a third note arrives.
+    write(archivePath(firstID + u".txt"_qs), "the FIRST closed note", epoch.addSecs(120));
+    write(archivePath(uuidName(3)), "a third closed note here", epoch.addSecs(30));
+    QCOMPARE(texts(),
+        QStringList(
+            { "the FIRST closed note", "the second closed note", "a third closed note here" }));
+    QVERIFY(QFile::remove(archivePath(secondID + u".txt"_qs)));
+    QCOMPARE(texts(), QStringList({ "the FIRST closed note", "a third closed note here" }));
 }
 
 // Every third file holds a text listed before, every fifth is too short, every seventh has
