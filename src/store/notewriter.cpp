@@ -606,9 +606,19 @@ bool NoteWriter::takeInOutsideVersion(const QUuid &id)
 
 QStringList NoteWriter::conflictCopyNames() const
 {
-    QStringList names = QDir(DataDirectory::notesFolder(m_root))
-                            .entryList({ QStringLiteral("*") + NoteFile::suffix }, QDir::Files);
-    names.removeIf([](const QString &name) { return !SyncNames::conflictCopyOf(name); });
+    // A note's own name (an identifier of 36 characters and ".txt") is never one: with thousands
+    // of notes, only the longer names are looked at.
+    constexpr qsizetype noteNameBytes = 36 + NoteFile::suffix.size();
+    QStringList names;
+    for (const QByteArray &raw : FolderNames::of(DataDirectory::notesFolder(m_root))) {
+        if (raw.size() > noteNameBytes) {
+            const QString name = QFile::decodeName(raw);
+            if (SyncNames::conflictCopyOf(name)) {
+                names.append(name);
+            }
+        }
+    }
+    names.sort();
     return names;
 }
 
@@ -750,6 +760,9 @@ std::set<QUuid> NoteWriter::closedElsewhere(
 
 bool NoteWriter::adoptNoteFiles(const QStringList &names)
 {
+    if (names.isEmpty()) {
+        return false;
+    }
     const QDir notes(DataDirectory::notesFolder(m_root));
     QList<TabRecord> tabs = m_source.manifest().tabs;
     std::set<QUuid> openIDs;
