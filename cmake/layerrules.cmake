@@ -13,7 +13,7 @@ set(allowed_platform core platform launcher)
 set(allowed_views core views)
 set(allowed_app core platform views app launcher)
 # Headers of a desktop interface, outside Qt's own abstractions.
-set(desktop_headers "^<(xcb/|X11/|QtDBus/|QDBus)")
+set(desktop_headers "^<(xcb/|X11/|wayland-|qpa/|QtDBus/|QDBus)")
 
 # The layer of a folder under src/ (or of its mirror under tests/ or bench/); empty: no layer.
 function(layer_of folder out)

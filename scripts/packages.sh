@@ -1,11 +1,12 @@
 # Debian packages the build, the program and the tests need; sourced by the other scripts.
-# The Wayland client library and protocols build the e2e helpers for the Wayland tray host;
+# The Wayland client library and protocols build the e2e helpers for the Wayland tray host, and
+# with Qt's private GUI headers and KDE's protocols the placing of windows on Plasma's Wayland;
 # DAMAGE and XTest the benchmark of showing the panel. Qt's linguist tools build the catalogs;
 # qt6-translations-l10n holds Qt's own, loaded at start.
 BUILD_PACKAGES=(cmake g++ pkg-config ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins
     libxcb1-dev libxcb-keysyms1-dev libx11-dev fonts-dejavu-core
     libxcb-damage0-dev libxcb-xtest0-dev
-    libwayland-dev libwayland-bin wayland-protocols
+    libwayland-dev libwayland-bin wayland-protocols qt6-base-private-dev plasma-wayland-protocols
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # Tray hosts of the end-to-end tests: icewm (XEmbed); xfwm4 + xfce4-panel (StatusNotifierItem on
 # X11); sway + waybar (StatusNotifierItem on Wayland, with qt6-wayland, wtype, grim, wl-clipboard);

@@ -7,6 +7,7 @@
 #include "app/settings/settingsview.h"
 #include "app/settings/settingswindow.h"
 #include "app/tray/trayicon.h"
+#include "app/tray/trayiconarea.h"
 #include "app/windowkeymonitor.h"
 #include "app/windows/detachedwindow.h"
 #include "app/windows/floatingonmap.h"
@@ -15,6 +16,8 @@
 #include "platform/activationtoken.h"
 #include "platform/globalshortcutsportal.h"
 #include "platform/hotkeymanager.h"
+#include "platform/plasmashell.h"
+#include "platform/statusnotifiertokens.h"
 #include "platform/x11compositing.h"
 #include "platform/x11desktop.h"
 #include "platform/xdgautostart.h"
@@ -112,6 +115,17 @@ void AppShell::presentPanels()
     // tray to point at, a popup has nothing to hold it open and vanishes at once. On Wayland the
     // detached window stands in, floating where the compositor tiles.
     m_presenter->setPopoverAvailable([] { return popupsPlaced() && TrayIcon::isTrayAvailable(); });
+    // Plasma's Wayland session lets a window be placed, and its host says where the icon was
+    // clicked: the icon is around that point. The window then clears the panel, which Qt does
+    // not take out of the available area there.
+    m_presenter->setDetachedAnchor([]() -> std::optional<QRect> {
+        const std::optional<QPoint> click = lastActivationPoint();
+        if (!click || !PlasmaShell::isOffered()) {
+            return std::nullopt;
+        }
+        const QPoint reach(trayIconReach, trayIconReach);
+        return QRect(*click - reach, *click + reach);
+    });
 }
 
 NotePanel<PopoverWindow> AppShell::popoverPanel()

@@ -2,6 +2,7 @@
 
 #include "app/togglerules.h"
 #include "app/windows/detachedwindow.h"
+#include "app/windows/popoverlayout.h"
 #include "app/windows/popoverwindow.h"
 #include "store/tabsstore.h"
 #include "views/contentview.h"
@@ -99,6 +100,11 @@ void PanelPresenter::setPopoverAvailable(std::function<bool()> available)
     m_popoverAvailable = std::move(available);
 }
 
+void PanelPresenter::setDetachedAnchor(std::function<std::optional<QRect>()> anchor)
+{
+    m_detachedAnchor = std::move(anchor);
+}
+
 void PanelPresenter::showPopover()
 {
     if (m_popoverAvailable()) {
@@ -116,7 +122,16 @@ void PanelPresenter::showDetached()
     DetachedWindow *window = detached();
     window->setContentSize(
         screen ? m_size().boundedTo(screen->availableGeometry().size()) : m_size());
-    window->centreOnScreen();
+    if (const std::optional<QRect> icon = m_detachedAnchor()) {
+        // Where the popover's panel would be.
+        const QScreen *at = QGuiApplication::screenAt(icon->center());
+        at = at ? at : screen;
+        const PopoverLayout layout = popoverLayout(*icon, window->contentSize(),
+            at ? at->availableGeometry() : QRect({}, window->contentSize()));
+        window->movePanelTo(layout.frame.topLeft() + layout.content.topLeft());
+    } else {
+        window->centreOnScreen();
+    }
     raiseDetached(false);
 }
 

@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <functional>
+#include <optional>
 
 struct PresentationState;
 enum class ToggleAction;
@@ -32,6 +33,9 @@ public:
     // Asked at every showing: where no tray icon is shown, or a window cannot be placed under it
     // (Wayland), the detached window stands in for the popover.
     void setPopoverAvailable(std::function<bool()> available);
+    // Asked at every showing of the detached window in the popover's stead: the icon to open it
+    // by, where the desktop lets it be placed there; else it opens in the middle of the screen.
+    void setDetachedAnchor(std::function<std::optional<QRect>()> anchor);
 
     void toggleFromTray();
     void toggleFromHotkey();
@@ -59,6 +63,7 @@ private:
     std::function<QRect()> m_anchor;
     std::function<QSize()> m_size;
     std::function<bool()> m_popoverAvailable = [] { return true; };
+    std::function<std::optional<QRect>()> m_detachedAnchor = [] { return std::nullopt; };
     // The shortcut hid the window with the application; the next toggle brings it back.
     bool m_detachedHiddenWithApp = false;
 };

@@ -11,11 +11,17 @@
 #include <QIcon>
 #include <QImage>
 #include <QMetaClassInfo>
+#include <QPoint>
 #include <QPointer>
 #include <QtEndian>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+
+namespace {
+std::optional<QPoint> hostActivationPoint;
+} // namespace
 
 // A pixmap as the protocol has it: ARGB32 in network byte order.
 struct ItemPixmap {
@@ -191,7 +197,12 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void ProvideXdgActivationToken(const QString &token) { adoptActivationToken(token); }
-    void Activate(int x, int y) { pass("Activate", x, y); }
+    void Activate(int x, int y)
+    {
+        // Before Qt's item tells of the click: the window it opens is placed from this.
+        hostActivationPoint = QPoint(x, y);
+        pass("Activate", x, y);
+    }
     void ContextMenu(int x, int y) { pass("ContextMenu", x, y); }
     void SecondaryActivate(int x, int y) { pass("SecondaryActivate", x, y); }
     void Scroll(int delta, const QString &orientation)
@@ -217,6 +228,8 @@ private:
 };
 
 } // namespace
+
+std::optional<QPoint> lastActivationPoint() { return hostActivationPoint; }
 
 bool acceptActivationTokens(std::function<QIcon()> icon, std::function<QString()> toolTip)
 {

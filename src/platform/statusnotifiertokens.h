@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QIcon>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Qt's StatusNotifierItem lacks ProvideXdgActivationToken, through which GNOME's AppIndicator
 // extension and Plasma hand the item an xdg-activation token before they activate it or pass on
@@ -15,3 +17,7 @@
 // window to be activated.
 // False where Qt's item is not found (an XEmbed tray, no session bus).
 bool acceptActivationTokens(std::function<QIcon()> icon, std::function<QString()> toolTip);
+
+// Where the host said the item was last activated, in global coordinates: Plasma gives the
+// pointer's position on the icon; none before the first activation or without the adaptor.
+[[nodiscard]] std::optional<QPoint> lastActivationPoint();

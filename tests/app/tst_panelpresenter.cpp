@@ -25,6 +25,8 @@ private Q_SLOTS:
     void hotkeyOpensThePopoverWithTheEditorFocused();
     void offscreenDetachedWindowIsCentred();
     void withoutPopoverTheWindowStandsIn();
+    void standInOpensByTheIconWhereItCanBePlaced_data();
+    void standInOpensByTheIconWhereItCanBePlaced();
 
 private:
     std::unique_ptr<NoteWindowFixture> m_models;
@@ -185,6 +187,39 @@ void TestPanelPresenter::withoutPopoverTheWindowStandsIn()
     m_presenter->toggleFromHotkey();
     QVERIFY(m_detached->isVisible());
     QVERIFY(!m_popover->isVisible());
+}
+
+void TestPanelPresenter::standInOpensByTheIconWhereItCanBePlaced_data()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::addColumn<std::optional<QRect>>("icon");
+    QTest::newRow("icon in a top panel") << std::optional(QRect(screen.left() + 300, 0, 24, 24));
+    QTest::newRow("icon at the right end of a bottom panel")
+        << std::optional(QRect(screen.right() - 30, screen.bottom() - 24, 24, 24));
+    QTest::newRow("no icon position: the middle of the screen") << std::optional<QRect>();
+}
+
+// Where the desktop lets the detached window be placed, it opens where the popover's panel
+// would, kept on the screen.
+void TestPanelPresenter::standInOpensByTheIconWhereItCanBePlaced()
+{
+    QFETCH(std::optional<QRect>, icon);
+    m_presenter->setPopoverAvailable([] { return false; });
+    m_presenter->setDetachedAnchor([icon] { return icon; });
+    m_presenter->toggleFromTray();
+    QVERIFY(QTest::qWaitForWindowExposed(m_detached.get()));
+    const QRect panel = m_detached->panelGeometry();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(screen.contains(panel));
+    if (!icon) {
+        QCOMPARE(panel.center(), screen.center());
+        return;
+    }
+    QVERIFY(panel.left() < icon->center().x() && icon->center().x() < panel.right());
+    // Beside the icon, on the side away from the screen's edge, with the beak's room between.
+    const int gap = panel.top() > icon->bottom() ? panel.top() - icon->bottom()
+                                                 : icon->top() - panel.bottom();
+    QVERIFY2(gap > 0 && gap <= 20, qPrintable(QString::number(gap)));
 }
 
 QTEST_MAIN(TestPanelPresenter)

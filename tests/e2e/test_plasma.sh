@@ -37,15 +37,11 @@ else
     e2e_wait_until 20 e2e_selection_owned WM_S0
 fi
 
-# The title of the window that has the focus. On Wayland a script of KWin's tells, in KWin's log.
-active_window()
+# What a script of KWin's prints, from KWin's log: on Wayland nothing else tells of windows.
+kwin_script()
 {
-    if [ "$session" = x11 ]; then
-        xdotool getactivewindow getwindowname
-        return
-    fi
-    local mark="tovanel-e2e-$(date +%s%N)" script="$E2E_TMP/active.js" id
-    echo "print('$mark', workspace.activeClient ? workspace.activeClient.caption : '');" >"$script"
+    local mark="tovanel-e2e-$(date +%s%N)" script="$E2E_TMP/query.js" id
+    echo "print('$mark', $1);" >"$script"
     id=$(gdbus call --session --dest org.kde.KWin --object-path /Scripting \
         --method org.kde.kwin.Scripting.loadScript "$script" "$mark" | tr -dc 0-9)
     gdbus call --session --dest org.kde.KWin --object-path "/$id" \
@@ -56,7 +52,33 @@ active_window()
         --method org.kde.kwin.Scripting.unloadScript "$mark" >/dev/null
     grep "^js: $mark " "$E2E_OUT/kwin.log" | cut -d' ' -f3-
 }
+# The title of the window that has the focus.
+active_window()
+{
+    if [ "$session" = x11 ]; then
+        xdotool getactivewindow getwindowname
+        return
+    fi
+    kwin_script "workspace.activeClient ? workspace.activeClient.caption : ''"
+}
 window_in_front() { [ "$(active_window)" = "$1" ]; }
+# On Wayland KWin's plasma shell lets the notes window be placed: by the icon, where Plasma said
+# it was clicked, above the panel; and out of the taskbar and the task switcher.
+expect_notes_by_icon()
+{
+    e2e_wait_until 5 window_in_front Tovanel
+    local client=workspace.activeClient skips
+    read -r px py pw ph skips <<<"$(kwin_script "[$client.frameGeometry.x, $client.frameGeometry.y,
+        $client.frameGeometry.width, $client.frameGeometry.height,
+        $client.skipTaskbar && $client.skipSwitcher].join(' ')")"
+    e2e_log "the notes window at $px,$py ${pw}x$ph; out of taskbar and switcher: $skips"
+    ((px < icon_x && icon_x < px + pw)) \
+        || e2e_fail "the notes window $px+$pw is not over the icon at $icon_x"
+    gap=$((panel_top - py - ph))
+    ((gap >= 0 && gap <= 20)) || e2e_fail "the notes window ends ${gap}px above the panel"
+    [ "$skips" = true ] || e2e_fail "the notes window shows in the taskbar or the task switcher"
+}
+notes_hidden() { [ "$(kwin_script "workspace.clientList().filter(c => c.caption == 'Tovanel').length")" = 0 ]; }
 
 e2e_spawn kded5 >"$E2E_OUT/kded5.log" 2>&1
 kded_ready() { dbus-send --session --print-reply --dest=org.kde.kded5 /kded org.kde.kded5.loadedModules; }
@@ -69,6 +91,7 @@ e2e_wait_until 30 host_tray_ready
 # The panel along the bottom, 44 px high; the tray is at its right end.
 panel_drawn() { "$E2E_SCREEN_MARKS" marks "$(host_screenshot panel)" 900 760 380 36; }
 e2e_wait_until 20 panel_drawn
+panel_top=756
 sleep 1
 before=$(host_screenshot before-icon)
 
@@ -107,8 +130,7 @@ if [ "$session" = x11 ]; then
     gap=$((icon_y - py - ph))
     ((gap >= 0 && gap <= 46)) || e2e_fail "the panel ends ${gap}px above the icon"
 else
-    # A Wayland window has no say in where it goes: KWin places the notes window.
-    e2e_wait_until 5 window_in_front Tovanel
+    expect_notes_by_icon
 fi
 host_type "Water the plants"
 e2e_wait_for_file_content "$(active_note_file)" "Water the plants" 3
@@ -116,6 +138,15 @@ host_screenshot notes >/dev/null
 if [ "$session" = x11 ]; then
     xdotool key Escape
     e2e_wait_until 5 host_panel_hidden
+else
+    # Closed (its button at the top left) and shown again, the window has a new surface: placed
+    # again, and again out of the taskbar.
+    host_click $((px + 20)) $((py + 20)) 1
+    e2e_wait_until 5 notes_hidden
+    xdotool mousemove $HOST_ICON click 1
+    expect_notes_by_icon
+    host_click $((px + 20)) $((py + 20)) 1
+    e2e_wait_until 5 notes_hidden
 fi
 
 # Plasma draws the menu above its panel, by the icon.

@@ -4,6 +4,7 @@
 #include "app/windows/pointerwindowdrag.h"
 #include "app/windows/screenareas.h"
 #include "app/windows/windowshadow.h"
+#include "platform/plasmashell.h"
 #include "platform/x11compositing.h"
 #include "platform/x11desktop.h"
 #include "views/contentview.h"
@@ -103,7 +104,8 @@ QRect DetachedWindow::panelGeometry() const { return panelRect().translated(pos(
 
 void DetachedWindow::movePanelTo(const QPoint &topLeft)
 {
-    move(topLeft - QPoint(m_shadowMargin, m_shadowMargin));
+    m_placedAt = topLeft - QPoint(m_shadowMargin, m_shadowMargin);
+    move(m_placedAt);
 }
 
 QRect DetachedWindow::panelRect() const
@@ -187,6 +189,16 @@ void DetachedWindow::centreOnScreen()
 bool DetachedWindow::isOffscreen() const
 {
     return windowIsOffscreen(panelGeometry(), availableScreenAreas());
+}
+
+void DetachedWindow::setVisible(bool visible)
+{
+    const bool showing = visible && isHidden();
+    QWidget::setVisible(visible);
+    if (showing) {
+        // The native window exists now, and has not been drawn yet.
+        PlasmaShell::placeAndKeepOutOfTaskbar(windowHandle(), m_placedAt);
+    }
 }
 
 void DetachedWindow::resizeEvent(QResizeEvent *event)

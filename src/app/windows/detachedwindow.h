@@ -44,6 +44,7 @@ public:
     void continueMoveFromPopover(const QPoint &pressedAt);
     void centreOnScreen();
     [[nodiscard]] bool isOffscreen() const;
+    void setVisible(bool visible) override;
 
 Q_SIGNALS:
     void resizeFinished(const QSize &size);
@@ -68,6 +69,8 @@ private:
     // The outline as a region, for the mask and the blur; worked out again only for a new size.
     [[nodiscard]] QRegion panelRegion();
 
+    // Where the window was last placed: Qt does not keep a Wayland window's position.
+    QPoint m_placedAt;
     bool m_shapedByMask = false;
     int m_shadowMargin = 0;
     bool m_glassLook = false;
