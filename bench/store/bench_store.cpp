@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -157,6 +158,11 @@ int main(int argc, char *argv[])
         [&] {
             TabsStore store(root);
             loadedTabs = store.tabIDs().size();
+            // A start reads the texts after its first frame, or when first asked for: all of
+            // them here, so the row weighs the same work as the floor.
+            for (const QUuid &id : store.tabIDs()) {
+                (void)store.text(id);
+            }
         },
         [&] {
             QList<QString> texts;
@@ -212,6 +218,10 @@ int main(int argc, char *argv[])
     LoadedNotes notes;
     NoteWriter writer(root, notes);
     notes.contents = writer.load();
+    // Open notes, read as a running store has read them.
+    for (const QUuid &id : std::exchange(notes.contents.unreadTexts, {})) {
+        notes.contents.texts.insert(id, writer.readNote(id));
+    }
     int outsideEdits = 0;
     const QString changed = DataDirectory::notePath(root, ids.at(0));
     // As the watcher reports it: the one file named.
