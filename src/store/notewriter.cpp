@@ -163,13 +163,18 @@ void NoteWriter::rescan(const QSet<QString> &paths, bool everything)
         }
     }
     const QString notes = DataDirectory::notesFolder(m_root) + u'/';
+    // Open notes whose archive file changed: closed elsewhere, perhaps.
+    std::set<QUuid> archived = changed;
     for (const QString &path : paths) {
-        if (!path.startsWith(notes)) {
+        const std::optional<QUuid> id = NoteFile::idFromFileName(QFileInfo(path).fileName());
+        if (!id || !m_source.noteSnapshot(*id)) {
             continue;
         }
-        const std::optional<QUuid> id = NoteFile::idFromFileName(path.mid(notes.size()));
-        if (id && path == DataDirectory::notePath(m_root, *id) && m_source.noteSnapshot(*id)) {
+        if (path == DataDirectory::notePath(m_root, *id)) {
             changed.insert(*id);
+            archived.insert(*id);
+        } else if (path == DataDirectory::archivePath(m_root, *id)) {
+            archived.insert(*id);
         }
     }
     for (const QUuid &id : changed) {
@@ -177,7 +182,7 @@ void NoteWriter::rescan(const QSet<QString> &paths, bool everything)
     }
     // The manifest first: notes it lists join at their place, not as strays at the end.
     bool writeNeeded = mergeOutsideManifest();
-    writeNeeded = closeArchivedElsewhere() || writeNeeded;
+    writeNeeded = closeArchivedElsewhere(archived) || writeNeeded;
     QStringList names;
     if (everything) {
         names = QDir(DataDirectory::notesFolder(m_root))
@@ -714,7 +719,7 @@ bool NoteWriter::mergeOutsideManifest()
     return differs || !m_mergedManifestCopies.isEmpty();
 }
 
-bool NoteWriter::closeArchivedElsewhere()
+bool NoteWriter::closeArchivedElsewhere(const std::set<QUuid> &touched)
 {
     std::set<QUuid> listedOnDisk;
     for (const TabRecord &tab : std::as_const(m_manifestBase)) {
@@ -723,9 +728,20 @@ bool NoteWriter::closeArchivedElsewhere()
     QList<TabRecord> tabs = m_source.manifest().tabs;
     const qsizetype before = tabs.size();
     tabs.removeIf([&](const TabRecord &tab) {
-        const bool closed = !listedOnDisk.count(tab.id) && !m_dirtyNoteIDs.contains(tab.id)
-            && QFile::exists(DataDirectory::archivePath(m_root, tab.id))
-            && !QFile::exists(DataDirectory::notePath(m_root, tab.id));
+        const bool listed = listedOnDisk.count(tab.id) > 0;
+        if ((listed && !touched.count(tab.id)) || m_dirtyNoteIDs.contains(tab.id)
+            || QFile::exists(DataDirectory::notePath(m_root, tab.id))) {
+            return false;
+        }
+        const std::optional<QString> archived
+            = NoteFile::readText(DataDirectory::archivePath(m_root, tab.id));
+        if (!archived) {
+            return false;
+        }
+        // Still listed, by a manifest written before the close arrived here: closed all the same
+        // when the archive holds what the tab shows, so nothing the tab held is lost.
+        const QString text = m_source.noteText(tab.id).value_or(QString());
+        const bool closed = !listed || NoteText::isBlank(text) || *archived == text;
         if (closed) {
             m_seen.erase(tab.id);
             m_formats.erase(tab.id);

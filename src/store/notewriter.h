@@ -236,9 +236,10 @@ private:
     // closed elsewhere.
     [[nodiscard]] std::set<QUuid> closedElsewhere(
         const QList<TabRecord> &base, const QList<TabRecord> &theirs) const;
-    // Open tabs without unsaved edits whose note went into the archive folder elsewhere while
-    // the manifest here no longer lists them: closed here too. True when any was.
-    bool closeArchivedElsewhere();
+    // Open tabs without unsaved edits whose note went into the archive folder elsewhere, while
+    // the manifest here no longer lists them or (for the notes touched) the archive holds what
+    // they show: closed here too. True when any was.
+    bool closeArchivedElsewhere(const std::set<QUuid> &touched);
     // The note's file was read in format: it is written so again.
     void rememberFormat(const QUuid &id, const NoteFile::Format &format);
     // For a tab about to close whose file another wrote meanwhile: that text goes into the

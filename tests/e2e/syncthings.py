@@ -13,6 +13,7 @@ ends; this script only sets homes up and talks to the REST API.
   syncthings.py pause BASE NAME OTHER       NAME stops talking to OTHER (and OTHER to NAME)
   syncthings.py resume BASE NAME OTHER      and talks to it again
   syncthings.py wait-connected BASE [SECONDS]  until every pair that is not paused is connected
+  syncthings.py connected BASE NAME OTHER   succeeds while NAME and OTHER are connected
   syncthings.py wait-in-sync BASE FOLDER [SECONDS]  until every folder is idle and in step
 """
 
@@ -209,6 +210,9 @@ def main(argv):
     elif command == "wait-connected":
         until(float(rest[0]) if rest else 30, lambda: all_connected(base),
               "every link to connect")
+    elif command == "connected":
+        ids = {name: read(base, name, "id") for name in rest[:2]}
+        sys.exit(0 if connections(base, rest[0]).get(ids[rest[1]], {}).get("connected") else 1)
     elif command == "wait-in-sync":
         wait_in_sync(base, rest[0], *(float(s) for s in rest[1:2]))
     else:

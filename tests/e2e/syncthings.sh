@@ -32,8 +32,10 @@ st_share()
     st_ctl wait-connected 30 || e2e_fail "the syncthing instances did not connect"
 }
 
-# A link between two instances, both ways: taken down (a computer offline) and back up.
+# A link between two instances, both ways: taken down (a computer offline, or only the
+# connection between these two) and back up. Links to other instances stay as they are.
 st_pause() { st_ctl pause "$1" "$2"; }
+st_connected() { st_ctl connected "$1" "$2"; }
 st_resume()
 {
     st_ctl resume "$1" "$2"

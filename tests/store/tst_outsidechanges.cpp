@@ -167,14 +167,18 @@ private Q_SLOTS:
     void tabArchivedElsewhereCloses_data()
     {
         QTest::addColumn<bool>("unsavedHere");
-        QTest::newRow("no edits here") << false;
-        QTest::newRow("unsaved edits here") << true;
+        QTest::addColumn<bool>("manifestSaysClosed");
+        QTest::newRow("no edits here") << false << true;
+        QTest::newRow("unsaved edits here") << true << true;
+        // A manifest written elsewhere before the close arrived there lists it still.
+        QTest::newRow("manifest from before the close") << false << false;
     }
 
     // Closed elsewhere: closed here too, unless typed in here meanwhile; then it stays, on disk.
     void tabArchivedElsewhereCloses()
     {
         QFETCH(bool, unsavedHere);
+        QFETCH(bool, manifestSaysClosed);
         if (unsavedHere) {
             m_store->select(m_second);
             m_store->setActiveText("typed here meanwhile");
@@ -183,9 +187,10 @@ private Q_SLOTS:
         QCOMPARE(std::rename(qPrintable(note(m_second)),
                      qPrintable(DataDirectory::archivePath(root(), m_second))),
             0);
-        replaceManifest({ m_first });
+        replaceManifest(manifestSaysClosed ? QList { m_first } : QList { m_first, m_second });
         if (!unsavedHere) {
             QTRY_COMPARE(m_store->tabIDs(), QList<QUuid>({ m_first }));
+            QTRY_COMPARE(manifestIDs(), QList<QUuid>({ m_first }));
             return;
         }
         QSignalSpy flushed(m_store.get(), &TabsStore::flushed);
