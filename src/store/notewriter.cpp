@@ -733,20 +733,18 @@ bool NoteWriter::closeArchivedElsewhere(const std::set<QUuid> &touched)
             || QFile::exists(DataDirectory::notePath(m_root, tab.id))) {
             return false;
         }
-        const std::optional<QString> archived
-            = NoteFile::readText(DataDirectory::archivePath(m_root, tab.id));
-        if (!archived) {
+        if (!QFile::exists(DataDirectory::archivePath(m_root, tab.id))) {
             return false;
         }
-        // Still listed, by a manifest written before the close arrived here: closed all the same
-        // when the archive holds what the tab shows, so nothing the tab held is lost.
-        const QString text = m_source.noteText(tab.id).value_or(QString());
-        const bool closed = !listed || NoteText::isBlank(text) || *archived == text;
-        if (closed) {
-            m_seen.erase(tab.id);
-            m_formats.erase(tab.id);
+        // Listed or not (a manifest written before the close arrived here lists it still), it
+        // closes only when the archive holds what the tab shows; else that text is written again.
+        if (!archiveHoldsTabText(tab.id)) {
+            noteChanged(tab.id);
+            return false;
         }
-        return closed;
+        m_seen.erase(tab.id);
+        m_formats.erase(tab.id);
+        return true;
     });
     if (tabs.size() == before || tabs.isEmpty()) {
         return false;
@@ -757,8 +755,17 @@ bool NoteWriter::closeArchivedElsewhere(const std::set<QUuid> &touched)
     return true;
 }
 
+bool NoteWriter::archiveHoldsTabText(const QUuid &id) const
+{
+    const std::optional<QString> text = m_source.noteText(id);
+    if (!text || NoteText::isBlank(*text)) {
+        return true;
+    }
+    return NoteFile::readText(DataDirectory::archivePath(m_root, id)) == *text;
+}
+
 std::set<QUuid> NoteWriter::closedElsewhere(
-    const QList<TabRecord> &base, const QList<TabRecord> &theirs) const
+    const QList<TabRecord> &base, const QList<TabRecord> &theirs)
 {
     std::set<QUuid> listedThere;
     for (const TabRecord &tab : theirs) {
@@ -768,7 +775,12 @@ std::set<QUuid> NoteWriter::closedElsewhere(
     for (const TabRecord &tab : base) {
         if (!listedThere.count(tab.id) && QFile::exists(DataDirectory::archivePath(m_root, tab.id))
             && !QFile::exists(DataDirectory::notePath(m_root, tab.id))) {
-            archived.insert(tab.id);
+            // What the tab shows here and the archive lacks is written again, not closed away.
+            if (archiveHoldsTabText(tab.id)) {
+                archived.insert(tab.id);
+            } else {
+                noteChanged(tab.id);
+            }
         }
     }
     return archived;

@@ -232,13 +232,16 @@ private:
     [[nodiscard]] QStringList manifestCopies() const;
     [[nodiscard]] QStringList conflictCopyNames() const;
     void removeMergedManifestCopies();
-    // Tabs of base that theirs leaves out and whose note is in the archive folder, not in notes/:
-    // closed elsewhere.
+    // Tabs of base that theirs leaves out and whose note is in the archive folder, not in notes/,
+    // holding what the tab shows here: closed elsewhere. An open tab that shows more than the
+    // archive holds is written again instead (noteChanged).
     [[nodiscard]] std::set<QUuid> closedElsewhere(
-        const QList<TabRecord> &base, const QList<TabRecord> &theirs) const;
+        const QList<TabRecord> &base, const QList<TabRecord> &theirs);
+    // The note's archive file holds what its tab shows (or the tab shows nothing, or is no tab).
+    [[nodiscard]] bool archiveHoldsTabText(const QUuid &id) const;
     // Open tabs without unsaved edits whose note went into the archive folder elsewhere, while
-    // the manifest here no longer lists them or (for the notes touched) the archive holds what
-    // they show: closed here too. True when any was.
+    // the manifest here no longer lists them or they are among the notes touched: closed here
+    // too when the archive holds what they show, else written again. True when any was closed.
     bool closeArchivedElsewhere(const std::set<QUuid> &touched);
     // The note's file was read in format: it is written so again.
     void rememberFormat(const QUuid &id, const NoteFile::Format &format);

@@ -148,8 +148,8 @@ class Run:
             index = rng.randrange(computer.tabs)
             text = self.text(computer)
             self.typed[text.split()[0]] = self.count
-            self.note(f"{computer.name} type {index} {text!r}")
-            computer.ask(f"type {index} {text}")
+            answer = computer.ask(f"type {index} {text}")
+            self.note(f"{computer.name} type {index} {text!r} into {answer.split()[-1]}")
         elif roll < 0.68:
             text = self.text(computer)
             self.typed[text.split()[0]] = self.count

@@ -2,7 +2,8 @@
 // writer, folder watcher and merges, driven by commands on standard input, one a line, each
 // answered by one line on standard output once it has run:
 //
-//   type INDEX TEXT   selects the tab at INDEX and types TEXT at the end of its note
+//   type INDEX TEXT   selects the tab at INDEX and types TEXT at the end of its note; the
+//                     answer ends with the tab's identifier
 //   add TEXT          opens a new tab and types TEXT into it
 //   close INDEX       closes (archives) the tab at INDEX
 //   move INDEX TO     moves the tab at INDEX to position TO
@@ -55,9 +56,11 @@ bool run(TabsStore &store, const QString &line)
     const QString command = line.section(u' ', 0, 0);
     const qsizetype index = line.section(u' ', 1, 1).toLongLong();
     QByteArray answer = "ok";
+    QByteArray into;
     if (command == u"type") {
         store.selectTab(index);
         typeInto(store, line.section(u' ', 2));
+        into = ' ' + TabID::canonical(store.activeTabID()).toLatin1();
     } else if (command == u"add") {
         store.newTab();
         typeInto(store, line.section(u' ', 1));
@@ -77,7 +80,7 @@ bool run(TabsStore &store, const QString &line)
         return false;
     }
     if (answer == "ok") {
-        answer += ' ' + QByteArray::number(store.tabIDs().size());
+        answer += ' ' + QByteArray::number(store.tabIDs().size()) + into;
     }
     std::fwrite(answer.constData(), 1, size_t(answer.size()), stdout);
     std::fputc('\n', stdout);

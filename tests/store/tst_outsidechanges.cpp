@@ -200,6 +200,27 @@ private Q_SLOTS:
         QCOMPARE(readBytes(note(m_second)), QByteArray("typed here meanwhile"));
     }
 
+    // Closed elsewhere from an older text than this tab shows (saved here, not there yet): the
+    // tab stays and its text is written again, so no close elsewhere takes it away.
+    void tabArchivedElsewhereFromAnOlderTextStays_data()
+    {
+        QTest::addColumn<bool>("manifestSaysClosed");
+        QTest::newRow("manifest says closed") << true;
+        QTest::newRow("manifest from before the close") << false;
+    }
+
+    void tabArchivedElsewhereFromAnOlderTextStays()
+    {
+        QFETCH(bool, manifestSaysClosed);
+        QDir().mkpath(DataDirectory::archiveFolder(root()));
+        writeBytes(DataDirectory::archivePath(root(), m_second), "an older text");
+        QVERIFY(QFile::remove(note(m_second)));
+        replaceManifest(manifestSaysClosed ? QList { m_first } : QList { m_first, m_second });
+        QTRY_COMPARE(readBytes(note(m_second)), QByteArray("second"));
+        QTRY_COMPARE(manifestIDs(), QList<QUuid>({ m_first, m_second }));
+        QCOMPARE(m_store->tabIDs(), QList<QUuid>({ m_first, m_second }));
+    }
+
     // A note file no tab shows, from an editor or a tab whose manifest has not come yet.
     void noteFileFromOutsideIsListed()
     {
