@@ -3,6 +3,7 @@
 #include "store/foldernames.h"
 #include "store/notefile.h"
 #include "store/notetext.h"
+#include "store/syncnames.h"
 #include "text/canonical.h"
 #include "text/graphemes.h"
 #include "text/whitespace.h"
@@ -101,7 +102,7 @@ QList<ArchivedNote> Reader::archivedNotes(const QString &archiveFolder)
         const QString name = QFile::decodeName(raw);
         struct stat status { };
         if (name.startsWith(u'.') || !name.endsWith(NoteFile::suffix)
-            || !NoteFile::idFromFileName(name)
+            || (!NoteFile::idFromFileName(name) && !SyncNames::conflictCopyOf(name))
             || ::stat(QFile::encodeName(folder.filePath(name)).constData(), &status) != 0
             || !S_ISREG(status.st_mode)) {
             continue;
@@ -124,8 +125,11 @@ QList<ArchivedNote> Reader::archivedNotes(const QString &archiveFolder)
             // panel turns only the rows in view into local dates.
             const QDateTime closed
                 = QDateTime::fromMSecsSinceEpoch(stamp.modifiedNs / 1'000'000, Qt::UTC);
-            const QUuid id = *NoteFile::idFromFileName(name);
             NoteFile::Contents note = NoteFile::read(path, scratch);
+            // A sync tool's copy, set aside when two computers archived the note with other
+            // texts, is a closed note of its own.
+            const std::optional<QUuid> own = NoteFile::idFromFileName(name);
+            const QUuid id = own ? *own : SyncNames::adoptedID(name, scratch);
             std::optional<Entry> entry;
             if (note.status == NoteFile::Status::Text) {
                 entry = Entry { id, std::move(note.text), closed, {}, path };

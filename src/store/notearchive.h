@@ -32,10 +32,10 @@ QList<ArchivedNote> archiveList(QList<Entry> entries);
 
 QString archiveTitle(const QString &text);
 
-// The listed notes of the folder: files named by a tab identifier + ".txt" holding UTF-8,
-// taken in file-name order, and those that hold no text to show (not UTF-8, or too large) as
-// unreadable entries, whatever their size or content. A folder that cannot be listed lists
-// nothing.
+// The listed notes of the folder: files named by a tab identifier + ".txt" holding UTF-8, and a
+// sync tool's copies of them (each under SyncNames::adoptedID), taken in file-name order, and
+// those that hold no text to show (not UTF-8, or too large) as unreadable entries, whatever their
+// size or content. A folder that cannot be listed lists nothing.
 QList<ArchivedNote> archivedNotes(const QString &archiveFolder);
 
 // The same list, read again and again: what each file held is kept from one call to the next,

@@ -807,9 +807,7 @@ bool NoteWriter::adoptNoteFiles(const QStringList &names)
         if (!copyOf && !isNote) {
             continue;
         }
-        const QUuid id = copyOf ? SyncNames::adoptedID(name) : *noteID;
-        const bool open = openIDs.count(id) > 0;
-        if (open && !copyOf) {
+        if (!copyOf && openIDs.count(*noteID)) {
             continue;
         }
         QByteArray bytes;
@@ -823,21 +821,30 @@ bool NoteWriter::adoptNoteFiles(const QStringList &names)
         if (note.status != NoteFile::Status::Text || NoteText::isBlank(note.text)) {
             continue;
         }
-        if (open) {
-            // Adopted already (here, or on another computer whose note came first).
-            if (copyOf && m_source.noteText(id) == note.text) {
-                adoptedCopies.append(notes.filePath(name));
-            }
+        const QUuid id = copyOf ? SyncNames::adoptedID(name, bytes) : *noteID;
+        if (copyOf && openIDs.count(id)) {
+            // Adopted already, here or on another computer whose note came first.
+            adoptedCopies.append(notes.filePath(name));
             continue;
         }
         if (copyOf) {
-            // Saved under its adopted name before the copy may go.
-            DiskFingerprint written;
-            if (!writeFile(DataDirectory::notePath(m_root, id), bytes, AtomicFile::FolderSync::Now,
-                    {}, &written)) {
-                continue;
+            QByteArray adoptedBytes;
+            NoteFile::Contents adopted
+                = NoteFile::read(DataDirectory::notePath(m_root, id), adoptedBytes);
+            if (adopted.status == NoteFile::Status::Text) {
+                // Adopted elsewhere first, and perhaps typed in there since: that note as it is.
+                note = std::move(adopted);
+                m_seen.insert_or_assign(id, note.seen);
+            } else {
+                // Saved under its adopted name before the copy may go.
+                DiskFingerprint written;
+                if (adopted.status != NoteFile::Status::Missing
+                    || !writeFile(DataDirectory::notePath(m_root, id), bytes,
+                        AtomicFile::FolderSync::Now, {}, &written)) {
+                    continue;
+                }
+                m_seen.insert_or_assign(id, written);
             }
-            m_seen.insert_or_assign(id, written);
             adoptedCopies.append(notes.filePath(name));
             keptBoth = true;
         } else {

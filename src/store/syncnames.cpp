@@ -48,9 +48,11 @@ std::optional<QUuid> conflictCopyOf(const QString &fileName)
     return id;
 }
 
-QUuid adoptedID(const QString &conflictCopyName)
+QUuid adoptedID(const QString &conflictCopyName, QByteArrayView bytes)
 {
-    return QUuid::createUuidV5(adoptionNamespace, conflictCopyName);
+    // The name ends at a '/', which no file name holds.
+    return QUuid::createUuidV5(
+        adoptionNamespace, conflictCopyName.toUtf8() + '/' + QByteArray(bytes.data(), bytes.size()));
 }
 
 bool isManifestConflictCopy(const QString &fileName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QUuid>
 
@@ -17,9 +18,10 @@ namespace SyncNames {
 // "<id> (conflicted copy 2027-01-02).txt"): the note it belongs to, or nothing.
 [[nodiscard]] std::optional<QUuid> conflictCopyOf(const QString &fileName);
 
-// The identifier a conflict copy is adopted under: derived from its name alone, so every
-// computer that receives the same copy makes one and the same tab of it.
-[[nodiscard]] QUuid adoptedID(const QString &conflictCopyName);
+// The identifier a conflict copy is adopted under: derived from its name and bytes, so every
+// computer that receives the same copy makes one and the same tab of it, and two copies that a
+// sync tool gave one name on two computers (it then keeps one of them only) make two.
+[[nodiscard]] QUuid adoptedID(const QString &conflictCopyName, QByteArrayView bytes);
 
 // A copy of manifest.json a sync tool set aside ("manifest.sync-conflict-….json").
 [[nodiscard]] bool isManifestConflictCopy(const QString &fileName);

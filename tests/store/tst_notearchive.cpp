@@ -1,5 +1,6 @@
 #include "store/notearchive.h"
 #include "store/notefile.h"
+#include "store/syncnames.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,6 +99,9 @@ void TestNoteArchive::whichFilesAreListed_data()
         << firstID.toLower() + u".txt"_qs << milk << Listed::AsNote;
     QTest::newRow("accented UTF-8")
         << firstID + u".txt"_qs << QByteArray("caf\xc3\xa9 au lait") << Listed::AsNote;
+    // Two computers archived the note with other texts: the sync tool keeps both.
+    QTest::newRow("sync tool's copy")
+        << firstID + u".sync-conflict-20270103-013600-RNU4ABT.txt"_qs << milk << Listed::AsNote;
     QTest::newRow("upper-case extension") << firstID + u".TXT"_qs << milk << Listed::No;
     QTest::newRow("other extension") << firstID + u".md"_qs << milk << Listed::No;
     QTest::newRow("no extension") << firstID << milk << Listed::No;
@@ -136,7 +140,10 @@ void TestNoteArchive::whichFilesAreListed()
     if (listed == Listed::No) {
         return;
     }
-    QCOMPARE(notes[0].id, QUuid::fromString(firstID));
+    // A copy's entry is a note of its own, beside the one it was set aside from.
+    QCOMPARE(notes[0].id,
+        SyncNames::conflictCopyOf(name) ? SyncNames::adoptedID(name, content)
+                                        : QUuid::fromString(firstID));
     QCOMPARE(notes[0].closed, epoch);
     if (listed == Listed::AsNote) {
         QCOMPARE(notes[0].text, QString::fromUtf8(content));

@@ -231,20 +231,36 @@ private Q_SLOTS:
     }
 
     // A sync tool's copy of a note: a tab right after the note, under an identifier made from
-    // the copy's name (the same on every computer), and the copy goes once that is on disk.
+    // the copy's name and text (the same on every computer), and the copy goes once that is on
+    // disk.
     void conflictCopyIsAdoptedThenRemoved()
     {
         const QString name
             = NoteFile::fileName(m_first).chopped(4) + ".sync-conflict-20270102-225217-QHVEJ5O.txt";
         const QString copy = DataDirectory::notesFolder(root()) + u'/' + name;
         writeBytes(copy, "the version that lost");
-        const QUuid adopted = SyncNames::adoptedID(name);
+        const QUuid adopted = SyncNames::adoptedID(name, "the version that lost");
         QTRY_COMPARE(m_store->tabIDs(), QList<QUuid>({ m_first, adopted, m_second }));
         QCOMPARE(m_store->text(adopted), QStringLiteral("the version that lost"));
         QVERIFY(m_store->bothVersionsKept());
         QTRY_VERIFY(!QFile::exists(copy));
         QCOMPARE(readBytes(note(adopted)), QByteArray("the version that lost"));
         QCOMPARE(manifestIDs(), m_store->tabIDs());
+    }
+
+    // The copy was adopted on another computer first and typed in there: that note stays as it
+    // is, and the copy goes.
+    void conflictCopyAdoptedElsewhereKeepsItsNote()
+    {
+        const QString name
+            = NoteFile::fileName(m_first).chopped(4) + ".sync-conflict-20270102-225217-QHVEJ5O.txt";
+        const QUuid adopted = SyncNames::adoptedID(name, "the version that lost");
+        writeBytes(note(adopted), "the version that lost, typed in elsewhere");
+        const QString copy = DataDirectory::notesFolder(root()) + u'/' + name;
+        writeBytes(copy, "the version that lost");
+        QTRY_VERIFY(!QFile::exists(copy));
+        QCOMPARE(m_store->text(adopted), QStringLiteral("the version that lost, typed in elsewhere"));
+        QCOMPARE(readBytes(note(adopted)), QByteArray("the version that lost, typed in elsewhere"));
     }
 
     void manifestConflictCopyIsMerged()

@@ -42,10 +42,13 @@ private Q_SLOTS:
             "6F1C2A4E-93D5-4B7A-8E21-5C0F7D3A19B4.sync-conflict-20270102-225217-QHVEJ5O.txt");
         const QString other = QStringLiteral(
             "6F1C2A4E-93D5-4B7A-8E21-5C0F7D3A19B4.sync-conflict-20270102-225218-QHVEJ5O.txt");
-        QCOMPARE(SyncNames::adoptedID(copy), SyncNames::adoptedID(QString(copy)));
-        QVERIFY(SyncNames::adoptedID(copy) != SyncNames::adoptedID(other));
-        QVERIFY(SyncNames::adoptedID(copy) != *SyncNames::conflictCopyOf(copy));
-        QCOMPARE(SyncNames::adoptedID(copy).version(), QUuid::Sha1);
+        const QByteArray text = "the version that lost";
+        QCOMPARE(SyncNames::adoptedID(copy, text), SyncNames::adoptedID(QString(copy), "the version that lost"));
+        QVERIFY(SyncNames::adoptedID(copy, text) != SyncNames::adoptedID(other, text));
+        // One name for two texts: a sync tool keeps only one such copy, so each is a tab at once.
+        QVERIFY(SyncNames::adoptedID(copy, text) != SyncNames::adoptedID(copy, "another text"));
+        QVERIFY(SyncNames::adoptedID(copy, text) != *SyncNames::conflictCopyOf(copy));
+        QCOMPARE(SyncNames::adoptedID(copy, text).version(), QUuid::Sha1);
     }
 
     void manifestCopies_data()
