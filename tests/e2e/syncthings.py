@@ -125,11 +125,13 @@ def wait_up(base, name, seconds=20):
 
 def share(base, folder, places):
     devices = {name: read(base, name, "id") for name in places}
+    # Added paused, and let go once every instance knows every other: an instance that dials one
+    # that does not know it yet is turned away, and may then wait long before it dials again.
     for name, path in places.items():
         for other in places:
             if other != name:
                 api(base, name, "PUT", f"/rest/config/devices/{devices[other]}", {
-                    "deviceID": devices[other], "name": other,
+                    "deviceID": devices[other], "name": other, "paused": True,
                     "addresses": [read(base, other, "sync")], "autoAcceptFolders": False})
         api(base, name, "PUT", f"/rest/config/folders/{folder}", {
             "id": folder, "label": folder, "path": os.path.realpath(path),
@@ -137,6 +139,10 @@ def share(base, folder, places):
             "rescanIntervalS": RESCAN_S, "fsWatcherEnabled": True,
             "fsWatcherDelayS": WATCH_DELAY_S, "maxConflicts": 10,
             "versioning": {"type": "", "params": {}}})
+    for name in places:
+        for other in places:
+            if other != name:
+                api(base, name, "PATCH", f"/rest/config/devices/{devices[other]}", {"paused": False})
 
 
 def set_paused(base, name, other, paused):
