@@ -212,6 +212,8 @@ private Q_SLOTS:
     void tabArchivedElsewhereFromAnOlderTextStays()
     {
         QFETCH(bool, manifestSaysClosed);
+        // Shown here (read) before it closes there.
+        QCOMPARE(m_store->text(m_second), QStringLiteral("second"));
         QDir().mkpath(DataDirectory::archiveFolder(root()));
         writeBytes(DataDirectory::archivePath(root(), m_second), "an older text");
         QVERIFY(QFile::remove(note(m_second)));
