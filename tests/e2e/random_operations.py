@@ -19,6 +19,7 @@ import hashlib
 import json
 import os
 import random
+import re
 import select
 import shutil
 import signal
@@ -31,6 +32,8 @@ import syncthings  # noqa: E402
 
 ANSWER_S = 30
 SETTLE_ROUNDS = 20
+DROPPED_COPY = re.compile(r"Conflict for notes/([0-9A-Fa-f-]{36})\.sync-conflict-\S* which is "
+                          r"already a conflict copy; not copying again")
 # Files the folders may hold differently: Syncthing's own.
 OWN_FILES = (".stfolder", ".stignore", ".stversions")
 
@@ -126,7 +129,8 @@ class Run:
         program = os.environ["E2E_STORE_COMPUTER"]
         self.computers = [Computer(name, path, program, output) for name, path in places]
         self.paused = set()
-        self.typed = {}  # text -> the operation that typed it
+        self.typed = {}  # text -> the operation that typed it, and the note it went into
+        self.excused = []
         self.log = open(os.path.join(output, "operations.log"), "w", encoding="utf-8")
         self.count = 0
 
@@ -147,14 +151,14 @@ class Run:
         if roll < 0.60 and computer.tabs:
             index = rng.randrange(computer.tabs)
             text = self.text(computer)
-            self.typed[text.split()[0]] = self.count
             answer = computer.ask(f"type {index} {text}")
+            self.typed[text.split()[0]] = (self.count, answer.split()[-1])
             self.note(f"{computer.name} type {index} {text!r} into {answer.split()[-1]}")
         elif roll < 0.68:
             text = self.text(computer)
-            self.typed[text.split()[0]] = self.count
-            self.note(f"{computer.name} add {text!r}")
-            computer.ask(f"add {text}")
+            answer = computer.ask(f"add {text}")
+            self.typed[text.split()[0]] = (self.count, answer.split()[-1])
+            self.note(f"{computer.name} add {text!r} into {answer.split()[-1]}")
         elif roll < 0.76 and computer.tabs:
             index = rng.randrange(computer.tabs)
             self.note(f"{computer.name} close {index}")
@@ -205,18 +209,44 @@ class Run:
             previous = snapshots[0] if same else None
         raise Failed(f"the folders never settled in {SETTLE_ROUNDS} rounds")
 
+    def dropped_by_syncthing(self):
+        """The notes of which Syncthing removed a conflict copy for another one of the same name.
+
+        A copy is named after the note, the time to the second and the computer that last wrote
+        the version that lost. Two computers may make copies of that name at once with other
+        texts (one wrote again meanwhile); Syncthing then keeps one and removes the other
+        ("which is already a conflict copy; not copying again"), before any program sees it.
+        """
+        notes = set()
+        for name in os.listdir(self.output):
+            if name.startswith("syncthing-") and name.endswith(".log"):
+                with open(os.path.join(self.output, name), encoding="utf-8",
+                          errors="replace") as log:
+                    for line in log:
+                        found = DROPPED_COPY.search(line)
+                        if found:
+                            notes.add(found.group(1).upper())
+        return notes
+
     def check(self):
         problems = []
         states = {c.name: c.state() for c in self.computers}
+        dropped = self.dropped_by_syncthing()
+        self.excused = []
         with open(os.path.join(self.output, "states.json"), "w", encoding="utf-8") as f:
             json.dump(states, f, indent=1, ensure_ascii=False)
         for computer in self.computers:
             state = states[computer.name]
             reachable = " ".join([t["text"] for t in state["tabs"]] + state["archive"])
-            for word, count in sorted(self.typed.items(), key=lambda item: item[1]):
-                if f"{word} typed" not in reachable:
-                    problems.append(f"{word} (operation {count}) is neither a tab nor archived "
-                                    f"on {computer.name}")
+            for word, (count, note) in sorted(self.typed.items(), key=lambda item: item[1]):
+                if f"{word} typed" in reachable:
+                    continue
+                what = f"{word} (operation {count}, note {note}) is neither a tab nor archived " \
+                       f"on {computer.name}"
+                if note in dropped:
+                    self.excused.append(what + ", and Syncthing removed a conflict copy of it")
+                else:
+                    problems.append(what)
             if state["unsaved"]:
                 problems.append(f"{computer.name} has {state['unsaved']} unsaved tabs")
             for tab in state["tabs"]:
@@ -280,8 +310,11 @@ def main(argv):
             print(f"random operations: {problem}", file=sys.stderr)
         print(f"random operations: FAILED with {replay}; see {output}", file=sys.stderr)
         return 1
+    for excused in run.excused:
+        print(f"random operations: not counted: {excused}", flush=True)
     print(f"random operations: {len(run.typed)} texts typed, all reachable on every computer, "
-          f"in {time.monotonic() - started:.0f} s", flush=True)
+          f"but {len(run.excused)} Syncthing dropped, in {time.monotonic() - started:.0f} s",
+          flush=True)
     return 0
 
 

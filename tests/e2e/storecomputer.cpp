@@ -4,7 +4,7 @@
 //
 //   type INDEX TEXT   selects the tab at INDEX and types TEXT at the end of its note; the
 //                     answer ends with the tab's identifier
-//   add TEXT          opens a new tab and types TEXT into it
+//   add TEXT          opens a new tab and types TEXT into it; the answer ends as for type
 //   close INDEX       closes (archives) the tab at INDEX
 //   move INDEX TO     moves the tab at INDEX to position TO
 //   state             {"tabs":[{"id":…,"text":…},…],"archive":[text,…],"unsaved":N}
@@ -64,6 +64,7 @@ bool run(TabsStore &store, const QString &line)
     } else if (command == u"add") {
         store.newTab();
         typeInto(store, line.section(u' ', 1));
+        into = ' ' + TabID::canonical(store.activeTabID()).toLatin1();
     } else if (command == u"close") {
         if (index >= 0 && index < store.tabIDs().size()) {
             store.close(store.tabIDs().at(index));
