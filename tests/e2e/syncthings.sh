@@ -29,7 +29,7 @@ st_start()
 st_share()
 {
     st_ctl share "$@"
-    st_ctl wait-connected 30 || e2e_fail "the syncthing instances did not connect"
+    st_ctl wait-connected 60 || e2e_fail "the syncthing instances did not connect"
 }
 
 # A link between two instances, both ways: taken down (a computer offline, or only the
