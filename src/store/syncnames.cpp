@@ -51,8 +51,8 @@ std::optional<QUuid> conflictCopyOf(const QString &fileName)
 QUuid adoptedID(const QString &conflictCopyName, QByteArrayView bytes)
 {
     // The name ends at a '/', which no file name holds.
-    return QUuid::createUuidV5(
-        adoptionNamespace, conflictCopyName.toUtf8() + '/' + QByteArray(bytes.data(), bytes.size()));
+    return QUuid::createUuidV5(adoptionNamespace,
+        conflictCopyName.toUtf8() + '/' + QByteArray(bytes.data(), bytes.size()));
 }
 
 bool isManifestConflictCopy(const QString &fileName)

@@ -10,8 +10,8 @@
 //   state             {"tabs":[{"id":…,"text":…},…],"archive":[text,…],"unsaved":N}
 //   quit              writes what is unsaved and ends
 //
-// Everything else is answered "ok" and the number of tabs after it. A randomized test runs several of these on folders that a
-// sync tool keeps in step, as a person would use several computers.
+// Everything else is answered "ok" and the number of tabs after it. A randomized test runs several
+// of these on folders that a sync tool keeps in step, as a person would use several computers.
 #include "store/tabid.h"
 #include "store/tabsstore.h"
 
@@ -37,9 +37,9 @@ QByteArray stateOf(const TabsStore &store)
     for (const ArchivedNote &note : store.archivedNotes()) {
         archive.append(note.text);
     }
-    return QJsonDocument(QJsonObject { { QStringLiteral("tabs"), tabs },
-                             { QStringLiteral("archive"), archive },
-                             { QStringLiteral("unsaved"), store.unsavedTabIDs().size() } })
+    return QJsonDocument(
+        QJsonObject { { QStringLiteral("tabs"), tabs }, { QStringLiteral("archive"), archive },
+            { QStringLiteral("unsaved"), store.unsavedTabIDs().size() } })
         .toJson(QJsonDocument::Compact);
 }
 

@@ -261,7 +261,8 @@ private Q_SLOTS:
         const QString copy = DataDirectory::notesFolder(root()) + u'/' + name;
         writeBytes(copy, "the version that lost");
         QTRY_VERIFY(!QFile::exists(copy));
-        QCOMPARE(m_store->text(adopted), QStringLiteral("the version that lost, typed in elsewhere"));
+        QCOMPARE(
+            m_store->text(adopted), QStringLiteral("the version that lost, typed in elsewhere"));
         QCOMPARE(readBytes(note(adopted)), QByteArray("the version that lost, typed in elsewhere"));
     }
 

@@ -43,7 +43,8 @@ private Q_SLOTS:
         const QString other = QStringLiteral(
             "6F1C2A4E-93D5-4B7A-8E21-5C0F7D3A19B4.sync-conflict-20270102-225218-QHVEJ5O.txt");
         const QByteArray text = "the version that lost";
-        QCOMPARE(SyncNames::adoptedID(copy, text), SyncNames::adoptedID(QString(copy), "the version that lost"));
+        QCOMPARE(SyncNames::adoptedID(copy, text),
+            SyncNames::adoptedID(QString(copy), "the version that lost"));
         QVERIFY(SyncNames::adoptedID(copy, text) != SyncNames::adoptedID(other, text));
         // One name for two texts: a sync tool keeps only one such copy, so each is a tab at once.
         QVERIFY(SyncNames::adoptedID(copy, text) != SyncNames::adoptedID(copy, "another text"));
