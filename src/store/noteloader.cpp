@@ -265,11 +265,11 @@ namespace {
     // A sync tool replaces the manifest by deleting it and renaming its copy in, milliseconds
     // later: a manifest missing beside notes is looked for again before the notes are taken in.
     ManifestFile readManifestOfNotes(
-        const QString &root, const QList<QByteArray> &noteNames, QByteArray &bytes)
+        const QString &root, const NoteNames &noteNames, QByteArray &bytes)
     {
         const QString path = DataDirectory::manifestPath(root);
         ManifestFile file = readManifest(path, bytes);
-        if (file != ManifestFile::Missing || !holdsNoteFiles(noteNames)) {
+        if (file != ManifestFile::Missing || !holdsNoteFiles(noteNames())) {
             return file;
         }
         for (int attempt = 0; attempt < manifestReplaceAttempts && file == ManifestFile::Missing;
@@ -284,20 +284,31 @@ namespace {
 
 Loaded load(const QString &root, const QList<QByteArray> &noteNames)
 {
+    return load(root, [&]() -> const QList<QByteArray> & { return noteNames; });
+}
+
+Loaded load(const QString &root, const NoteNames &noteNames)
+{
     Loaded loaded;
     Seen seen { loaded.seen, loaded.formats, loaded.noTextOrphans };
-    const std::set<QUuid> noteFiles = noteFilesOf(noteNames);
     QByteArray bytes;
     const ManifestFile file = readManifestOfNotes(root, noteNames, bytes);
+    std::optional<std::set<QUuid>> listed;
+    const auto noteFiles = [&]() -> const std::set<QUuid> & {
+        if (!listed) {
+            listed = noteFilesOf(noteNames());
+        }
+        return *listed;
+    };
     bool decoded = false;
     if (file == ManifestFile::Read) {
         if (const std::optional<Manifest> manifest = ManifestCodec::decodeCurrent(bytes)) {
             decoded = true;
             if (!manifest->tabs.isEmpty()) {
                 loaded.contents = fromCurrent(*manifest);
-                const bool dropped = dropClosedTabs(root, loaded.contents, noteFiles);
+                const bool dropped = dropClosedTabs(root, loaded.contents, noteFiles());
                 loaded.manifestOutdated
-                    = adoptNoteFiles(root, loaded.contents, seen, noteFiles) > 0 || dropped;
+                    = adoptNoteFiles(root, loaded.contents, seen, noteFiles()) > 0 || dropped;
                 return loaded;
             }
         } else if (const std::optional<LegacyManifest> legacy
@@ -305,7 +316,7 @@ Loaded load(const QString &root, const QList<QByteArray> &noteNames)
             decoded = true;
             if (!legacy->tabs.isEmpty()) {
                 loaded.contents = fromLegacy(*legacy);
-                adoptNoteFiles(root, loaded.contents, seen, noteFiles);
+                adoptNoteFiles(root, loaded.contents, seen, noteFiles());
                 loaded.manifestOutdated = true;
                 return loaded;
             }
@@ -313,7 +324,7 @@ Loaded load(const QString &root, const QList<QByteArray> &noteNames)
     }
     const bool damaged = !decoded && file != ManifestFile::Missing;
     loaded.contents = freshStart(root, damaged,
-        file == ManifestFile::Read ? std::optional(bytes) : std::nullopt, seen, noteFiles);
+        file == ManifestFile::Read ? std::optional(bytes) : std::nullopt, seen, noteFiles());
     loaded.manifestOutdated = true;
     return loaded;
 }

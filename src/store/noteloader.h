@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -37,7 +38,11 @@ struct Loaded {
     bool manifestOutdated = false;
 };
 
-// noteNames: the names in the notes folder (FolderNames::of), listed just before.
+// The names in the notes folder (FolderNames::of), listed just before; asked for only once the
+// manifest is decoded, so the listing may go on meanwhile on another thread.
+using NoteNames = std::function<const QList<QByteArray> &()>;
+[[nodiscard]] Loaded load(const QString &root, const NoteNames &noteNames);
+// The same with the names at hand.
 [[nodiscard]] Loaded load(const QString &root, const QList<QByteArray> &noteNames);
 
 } // namespace NoteLoader

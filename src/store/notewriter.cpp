@@ -59,21 +59,31 @@ StoreContents NoteWriter::load()
     if (m_readOnly) {
         m_writableCheck.start();
     }
-    // A process killed in the middle of a write leaves its temporary copy behind. The notes
-    // folder is listed once, for this and for the loader.
-    const QList<QByteArray> noteNames = FolderNames::of(notesFolder);
-    if (!m_readOnly) {
-        StaleTemporaries::remove(notesFolder, noteNames, start);
-        for (const QString &folder : { m_root, DataDirectory::archiveFolder(m_root) }) {
-            StaleTemporaries::remove(folder, FolderNames::of(folder), start);
+    // The notes folder is listed once, for the loader and the clean-up below, on a thread of its
+    // own while the manifest is decoded: with thousands of notes the two take about as long.
+    std::future<QList<QByteArray>> listing
+        = std::async(std::launch::async, [notesFolder] { return FolderNames::of(notesFolder); });
+    std::optional<QList<QByteArray>> noteNames;
+    const NoteLoader::NoteNames listed = [&]() -> const QList<QByteArray> & {
+        if (!noteNames) {
+            noteNames = listing.get();
         }
-    }
+        return *noteNames;
+    };
     // Read before the loader reads it: a manifest replaced meanwhile then looks changed.
     const QString manifestPath = DataDirectory::manifestPath(m_root);
     const DiskFingerprint manifestStamp = DiskFingerprint::stamp(manifestPath);
     QByteArray manifestBytes;
     (void)BoundedFile::read(manifestPath, maximumManifestBytes, manifestBytes);
-    NoteLoader::Loaded loaded = NoteLoader::load(m_root, noteNames);
+    NoteLoader::Loaded loaded = NoteLoader::load(m_root, listed);
+    // A process killed in the middle of a write leaves its temporary copy behind (which the
+    // loader takes for no note).
+    if (!m_readOnly) {
+        StaleTemporaries::remove(notesFolder, listed(), start);
+        for (const QString &folder : { m_root, DataDirectory::archiveFolder(m_root) }) {
+            StaleTemporaries::remove(folder, FolderNames::of(folder), start);
+        }
+    }
     m_seen = std::move(loaded.seen);
     m_manifestBase = loaded.contents.manifest().tabs;
     m_formats = std::move(loaded.formats);
