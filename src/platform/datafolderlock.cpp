@@ -62,7 +62,16 @@ bool DataFolderLock::tryTake()
         }
     }
     if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK) {
+        if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EBADF) {
+            // A network share without a lock service: without a lock, two Tovanels could write
+            // one folder at once, so none starts on it.
+            m_error = QStringLiteral("cannot lock the data folder %1: %2; its file system takes "
+                                     "no locks (a network share without a lock service?), and "
+                                     "Tovanel needs one to keep other Tovanels out. Set "
+                                     "TOVANEL_DATA_DIR to a folder on a local disk, or let a sync "
+                                     "tool keep that folder in step with the share")
+                          .arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+        } else if (errno != EWOULDBLOCK) {
             m_error = QStringLiteral("cannot lock the data folder %1: %2")
                           .arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
         }
