@@ -175,7 +175,11 @@ void NoteWriter::rescan(const QSet<QString> &paths, bool everything)
     const QString notes = DataDirectory::notesFolder(m_root) + u'/';
     // Open notes whose archive file changed: closed elsewhere, perhaps.
     std::set<QUuid> archived = changed;
+    m_lookForManifestCopies = m_lookForManifestCopies || everything;
     for (const QString &path : paths) {
+        if (SyncNames::isManifestConflictCopy(QFileInfo(path).fileName())) {
+            m_lookForManifestCopies = true;
+        }
         const std::optional<QUuid> id = NoteFile::idFromFileName(QFileInfo(path).fileName());
         if (!id || !m_source.noteSnapshot(*id)) {
             continue;
@@ -676,10 +680,17 @@ bool NoteWriter::mergeOutsideManifest()
         m_manifestSeen = DiskFingerprint::of(stamp, bytes);
         m_manifestBytes = bytes;
     }
-    for (const QString &copy : manifestCopies()) {
+    // Listed only after the watcher saw one arrive (and at the first look): a tab switch then
+    // costs one stat of the manifest here. A copy not seen yet is merged when it is reported.
+    const QStringList copies = m_lookForManifestCopies ? manifestCopies() : QStringList();
+    m_lookForManifestCopies = false;
+    for (const QString &copy : copies) {
         QByteArray bytes;
-        if (m_mergedManifestCopies.contains(copy)
-            || BoundedFile::read(copy, maximumManifestBytes, bytes) != BoundedFile::Outcome::Read) {
+        if (m_mergedManifestCopies.contains(copy)) {
+            continue;
+        }
+        if (BoundedFile::read(copy, maximumManifestBytes, bytes) != BoundedFile::Outcome::Read) {
+            m_lookForManifestCopies = true;
             continue;
         }
         // A copy that does not decode is someone's data: left as it is.

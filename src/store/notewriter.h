@@ -289,6 +289,9 @@ private:
     // Copies a sync tool set aside, merged or adopted, to remove once a manifest that holds them
     // is written.
     QStringList m_mergedManifestCopies;
+    // The data folder may hold manifest copies not merged yet: at first, after the watcher saw
+    // one, and while one could not be read.
+    bool m_lookForManifestCopies = true;
     QStringList m_adoptedNoteCopies;
     QStringList m_setAside;
     // What the archive folder's files held when last listed, so a listing reads only the changed.
