@@ -304,7 +304,8 @@ def main(argv):
     except Failed as failure:
         problems = [str(failure)]
     finally:
-        run.end(keep=bool(problems))
+        # Kept too when texts were not counted, to look into what Syncthing removed.
+        run.end(keep=bool(problems or run.excused))
     if problems:
         for problem in problems[:40]:
             print(f"random operations: {problem}", file=sys.stderr)
