@@ -645,11 +645,14 @@ QStringList NoteWriter::manifestCopies() const
 {
     QStringList copies;
     const QDir root(m_root);
-    for (const QString &name : root.entryList({ QStringLiteral("manifest*.json") }, QDir::Files)) {
-        if (SyncNames::isManifestConflictCopy(name)) {
+    // Without a name filter, which would build a regular expression on the first turn.
+    for (const QByteArray &raw : FolderNames::of(m_root)) {
+        const QString name = QFile::decodeName(raw);
+        if (SyncNames::isManifestConflictCopy(name) && QFileInfo(root.filePath(name)).isFile()) {
             copies.append(root.filePath(name));
         }
     }
+    copies.sort();
     return copies;
 }
 

@@ -1,6 +1,7 @@
 #include "store/rescuecopy.h"
 
 #include "store/atomicfile.h"
+#include "store/foldernames.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,9 +20,35 @@ namespace RescueCopy {
 
 namespace {
 
-    const QString filePattern = QStringLiteral("rescue-*.txt");
+    const QString filePrefix = QStringLiteral("rescue-");
+    const QString fileSuffix = QStringLiteral(".txt");
     const QString seenSuffix = QStringLiteral(".seen");
     const QString headerStart = QStringLiteral("Tovanel could not save these notes to ");
+
+    // The regular files of folder named rescue-*.txt (in any case, as a name filter would match
+    // them), and with marks their .seen marks too. Listed without a name filter, which would
+    // build a regular expression at every start.
+    QFileInfoList rescueFiles(const QString &folder, bool withMarks, bool followLinks)
+    {
+        QFileInfoList files;
+        const QDir dir(folder);
+        for (const QByteArray &raw : FolderNames::of(folder)) {
+            const QString name = QFile::decodeName(raw);
+            const bool mark
+                = withMarks && name.endsWith(fileSuffix + seenSuffix, Qt::CaseInsensitive);
+            const qsizetype suffixLength = fileSuffix.size() + (mark ? seenSuffix.size() : 0);
+            if (name.size() < filePrefix.size() + suffixLength
+                || !name.startsWith(filePrefix, Qt::CaseInsensitive)
+                || !(mark || name.endsWith(fileSuffix, Qt::CaseInsensitive))) {
+                continue;
+            }
+            const QFileInfo file(dir.filePath(name));
+            if (file.isFile() && (followLinks || !file.isSymLink())) {
+                files.append(file);
+            }
+        }
+        return files;
+    }
 
     // Two spellings of one folder compare equal (a trailing slash, a link on the way).
     QString sameFolderForm(const QString &folder)
@@ -152,7 +179,7 @@ QStringList existing(const QStringList &folders, const QString &dataDirectory)
     const QString ours = sameFolderForm(dataDirectory);
     QFileInfoList files;
     for (const QString &folder : folders) {
-        for (const QFileInfo &file : QDir(folder).entryInfoList({ filePattern }, QDir::Files)) {
+        for (const QFileInfo &file : rescueFiles(folder, false, true)) {
             const std::optional<QString> owner = dataDirectoryOf(file.filePath());
             if (owner && sameFolderForm(*owner) == ours
                 && !QFileInfo::exists(file.filePath() + seenSuffix)) {
@@ -205,9 +232,7 @@ void markSeen(const QString &path)
 void removeOlderThan(const QStringList &folders, const QDateTime &before)
 {
     for (const QString &folder : folders) {
-        const QFileInfoList files = QDir(folder).entryInfoList(
-            { filePattern, filePattern + seenSuffix }, QDir::Files | QDir::NoSymLinks);
-        for (const QFileInfo &file : files) {
+        for (const QFileInfo &file : rescueFiles(folder, true, false)) {
             if (file.lastModified() < before) {
                 QFile::remove(file.filePath());
             }
