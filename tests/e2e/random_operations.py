@@ -195,7 +195,7 @@ class Run:
             self.note(f"resume {link}")
             syncthings.set_paused(self.base, *link, False)
         self.paused.clear()
-        syncthings.until(60, lambda: syncthings.all_connected(self.base), "every link to connect")
+        syncthings.wait_connected(self.base, 60)
         previous = None
         for round_ in range(SETTLE_ROUNDS):
             syncthings.wait_in_sync(self.base, self.folder_id, 120)

@@ -29,6 +29,7 @@ import xml.etree.ElementTree as ET
 
 WATCH_DELAY_S = 1
 RESCAN_S = 10
+REDIAL_AFTER_S = 15
 
 
 def fail(message):
@@ -166,9 +167,24 @@ def links(base):
     return result, ids
 
 
-def all_connected(base):
-    pairs, ids = links(base)
-    return all(connections(base, a).get(ids[b], {}).get("connected") for a, b in pairs)
+def wait_connected(base, seconds):
+    # An instance turned away once may wait long before it dials again (seen on a busy machine):
+    # a pair still apart after a while is paused and let go, which makes both dial at once.
+    redial_at = [time.monotonic() + REDIAL_AFTER_S]
+
+    def connected():
+        pairs, ids = links(base)
+        apart = {frozenset((a, b)) for a, b in pairs
+                 if not connections(base, a).get(ids[b], {}).get("connected")}
+        if apart and time.monotonic() >= redial_at[0]:
+            for a, b in (sorted(pair) for pair in apart):
+                print(f"syncthings: {a} and {b} still apart, dialling again", file=sys.stderr)
+                set_paused(base, a, b, True)
+                set_paused(base, a, b, False)
+            redial_at[0] = time.monotonic() + REDIAL_AFTER_S
+        return not apart
+
+    until(seconds, connected, "every link to connect")
 
 
 def in_sync(base, folder):
@@ -214,8 +230,7 @@ def main(argv):
     elif command in ("pause", "resume"):
         set_paused(base, rest[0], rest[1], command == "pause")
     elif command == "wait-connected":
-        until(float(rest[0]) if rest else 30, lambda: all_connected(base),
-              "every link to connect")
+        wait_connected(base, float(rest[0]) if rest else 30)
     elif command == "connected":
         ids = {name: read(base, name, "id") for name in rest[:2]}
         sys.exit(0 if connections(base, rest[0]).get(ids[rest[1]], {}).get("connected") else 1)
