@@ -29,7 +29,7 @@ import xml.etree.ElementTree as ET
 
 WATCH_DELAY_S = 1
 RESCAN_S = 10
-REDIAL_AFTER_S = 15
+REDIAL_AFTER_S = 30
 
 
 def fail(message):
@@ -168,8 +168,9 @@ def links(base):
 
 
 def wait_connected(base, seconds):
-    # An instance turned away once may wait long before it dials again (seen on a busy machine):
-    # a pair still apart after a while is paused and let go, which makes both dial at once.
+    # A pair let go may hang in its first exchange until Syncthing's own timeout (about 25 s) and
+    # then connect; now and then (seen on a busy machine) it stays apart past a minute. A pair
+    # still apart after the timeout is paused and let go again, which makes both dial at once.
     redial_at = [time.monotonic() + REDIAL_AFTER_S]
 
     def connected():

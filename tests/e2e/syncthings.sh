@@ -39,7 +39,7 @@ st_connected() { st_ctl connected "$1" "$2"; }
 st_resume()
 {
     st_ctl resume "$1" "$2"
-    st_ctl wait-connected 30 || e2e_fail "syncthing $1 and $2 did not connect again"
+    st_ctl wait-connected 60 || e2e_fail "syncthing $1 and $2 did not connect again"
 }
 
 # Waits until every instance has scanned, sent and received all of FOLDER ($1), $2 seconds at most.
