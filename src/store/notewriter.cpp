@@ -709,9 +709,11 @@ bool NoteWriter::mergeOutsideManifest()
     QList<TabRecord> tabs = m_source.manifest().tabs;
     QMap<QUuid, QString> texts;
     bool differs = false;
+    Renamed renamed;
     for (const QList<TabRecord> &theirs : std::as_const(outside)) {
-        const ManifestMerge::Result merged = ManifestMerge::merge(
-            m_manifestBase, tabs, theirs, closedElsewhere(m_manifestBase, theirs), m_dirtyNoteIDs);
+        ManifestMerge::Result merged = ManifestMerge::merge(m_manifestBase, tabs, theirs,
+            closedElsewhere(m_manifestBase, theirs, renamed), m_dirtyNoteIDs);
+        renamed.applyTo(merged.tabs);
         for (const QUuid &id : merged.closed) {
             m_seen.erase(id);
             m_formats.erase(id);
@@ -737,10 +739,11 @@ bool NoteWriter::mergeOutsideManifest()
     if (listedOnDisk) {
         m_manifestBase = *listedOnDisk;
     }
+    texts.insert(renamed.texts);
     if (m_listener && tabs != m_source.manifest().tabs) {
         m_listener->tabsChangedOutside(tabs, texts, false);
     }
-    return differs || !m_mergedManifestCopies.isEmpty();
+    return differs || !renamed.ids.isEmpty() || !m_mergedManifestCopies.isEmpty();
 }
 
 bool NoteWriter::closeArchivedElsewhere(const std::set<QUuid> &touched)
@@ -751,6 +754,7 @@ bool NoteWriter::closeArchivedElsewhere(const std::set<QUuid> &touched)
     }
     QList<TabRecord> tabs = m_source.manifest().tabs;
     const qsizetype before = tabs.size();
+    Renamed renamed;
     tabs.removeIf([&](const TabRecord &tab) {
         const bool listed = listedOnDisk.count(tab.id) > 0;
         if ((listed && !touched.count(tab.id)) || m_dirtyNoteIDs.contains(tab.id)
@@ -761,22 +765,55 @@ bool NoteWriter::closeArchivedElsewhere(const std::set<QUuid> &touched)
             return false;
         }
         // Listed or not (a manifest written before the close arrived here lists it still), it
-        // closes only when the archive holds what the tab shows; else that text is written again.
+        // closes only when the archive holds what the tab shows; else that text is kept.
         if (!archiveHoldsTabText(tab.id)) {
-            noteChanged(tab.id);
+            keepInNewNote(tab.id, renamed);
             return false;
         }
         m_seen.erase(tab.id);
         m_formats.erase(tab.id);
         return true;
     });
-    if (tabs.size() == before || tabs.isEmpty()) {
+    if ((tabs.size() == before && renamed.ids.isEmpty()) || tabs.isEmpty()) {
         return false;
     }
+    renamed.applyTo(tabs);
     if (m_listener) {
-        m_listener->tabsChangedOutside(tabs, {}, false);
+        m_listener->tabsChangedOutside(tabs, renamed.texts, false);
     }
     return true;
+}
+
+void NoteWriter::Renamed::applyTo(QList<TabRecord> &tabs) const
+{
+    for (TabRecord &tab : tabs) {
+        tab.id = ids.value(tab.id, tab.id);
+    }
+}
+
+void NoteWriter::keepInNewNote(const QUuid &id, Renamed &renamed)
+{
+    if (renamed.ids.contains(id)) {
+        return;
+    }
+    const std::optional<QString> text = m_source.noteText(id);
+    const auto format = m_formats.find(id);
+    const NoteFile::Format kept = format == m_formats.end() ? NoteFile::Format {} : format->second;
+    const QUuid fresh = QUuid::createUuid();
+    DiskFingerprint written;
+    if (!text
+        || !writeFile(DataDirectory::notePath(m_root, fresh), NoteFile::encode(*text, kept),
+            AtomicFile::FolderSync::Now, {}, &written)) {
+        // Not on disk under a name of its own: written again under its old one.
+        noteChanged(id);
+        return;
+    }
+    m_seen.insert_or_assign(fresh, written);
+    rememberFormat(fresh, kept);
+    m_seen.erase(id);
+    m_formats.erase(id);
+    renamed.ids.insert(id, fresh);
+    renamed.texts.insert(fresh, *text);
 }
 
 bool NoteWriter::archiveHoldsTabText(const QUuid &id) const
@@ -789,7 +826,7 @@ bool NoteWriter::archiveHoldsTabText(const QUuid &id) const
 }
 
 std::set<QUuid> NoteWriter::closedElsewhere(
-    const QList<TabRecord> &base, const QList<TabRecord> &theirs)
+    const QList<TabRecord> &base, const QList<TabRecord> &theirs, Renamed &renamed)
 {
     std::set<QUuid> listedThere;
     for (const TabRecord &tab : theirs) {
@@ -799,11 +836,14 @@ std::set<QUuid> NoteWriter::closedElsewhere(
     for (const TabRecord &tab : base) {
         if (!listedThere.count(tab.id) && QFile::exists(DataDirectory::archivePath(m_root, tab.id))
             && !QFile::exists(DataDirectory::notePath(m_root, tab.id))) {
-            // What the tab shows here and the archive lacks is written again, not closed away.
+            // What the tab shows here and the archive lacks is kept, not closed away: typed in
+            // here, written again as it is; else in a note of its own.
             if (archiveHoldsTabText(tab.id)) {
                 archived.insert(tab.id);
-            } else {
+            } else if (m_dirtyNoteIDs.contains(tab.id)) {
                 noteChanged(tab.id);
+            } else {
+                keepInNewNote(tab.id, renamed);
             }
         }
     }

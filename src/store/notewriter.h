@@ -232,16 +232,29 @@ private:
     [[nodiscard]] QStringList manifestCopies() const;
     [[nodiscard]] QStringList conflictCopyNames() const;
     void removeMergedManifestCopies();
+    // Tabs closed elsewhere whose text this computer keeps, each now in a note of its own: the
+    // old identifier of each, the new one, and the text the new note holds.
+    struct Renamed {
+        QMap<QUuid, QUuid> ids;
+        QMap<QUuid, QString> texts;
+        void applyTo(QList<TabRecord> &tabs) const;
+    };
     // Tabs of base that theirs leaves out and whose note is in the archive folder, not in notes/,
     // holding what the tab shows here: closed elsewhere. An open tab that shows more than the
-    // archive holds is written again instead (noteChanged).
+    // archive holds is kept instead, in a new note (keepInNewNote).
     [[nodiscard]] std::set<QUuid> closedElsewhere(
-        const QList<TabRecord> &base, const QList<TabRecord> &theirs);
+        const QList<TabRecord> &base, const QList<TabRecord> &theirs, Renamed &renamed);
+    // Saves what the tab id shows into a note of a fresh identifier, which no other computer
+    // writes: two computers that each keep the text of one note closed elsewhere never write the
+    // same file at once (a sync tool would make conflict copies of it, and may drop one of those).
+    // Where that cannot be written, the note is written again under its own identifier.
+    void keepInNewNote(const QUuid &id, Renamed &renamed);
     // The note's archive file holds what its tab shows (or the tab shows nothing, or is no tab).
     [[nodiscard]] bool archiveHoldsTabText(const QUuid &id) const;
     // Open tabs without unsaved edits whose note went into the archive folder elsewhere, while
     // the manifest here no longer lists them or they are among the notes touched: closed here
-    // too when the archive holds what they show, else written again. True when any was closed.
+    // too when the archive holds what they show, else kept in a new note. True when any was
+    // closed or kept so.
     bool closeArchivedElsewhere(const std::set<QUuid> &touched);
     // The note's file was read in format: it is written so again.
     void rememberFormat(const QUuid &id, const NoteFile::Format &format);

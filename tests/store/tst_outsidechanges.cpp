@@ -218,9 +218,17 @@ private Q_SLOTS:
         writeBytes(DataDirectory::archivePath(root(), m_second), "an older text");
         QVERIFY(QFile::remove(note(m_second)));
         replaceManifest(manifestSaysClosed ? QList { m_first } : QList { m_first, m_second });
-        QTRY_COMPARE(readBytes(note(m_second)), QByteArray("second"));
-        QTRY_COMPARE(manifestIDs(), QList<QUuid>({ m_first, m_second }));
-        QCOMPARE(m_store->tabIDs(), QList<QUuid>({ m_first, m_second }));
+        // Kept at its place in a note of its own, which no other computer writes as well; the
+        // note closed there stays closed.
+        QTRY_COMPARE(m_store->tabIDs().size(), 2);
+        QTRY_VERIFY(m_store->tabIDs().at(1) != m_second);
+        const QUuid kept = m_store->tabIDs().at(1);
+        QCOMPARE(m_store->tabIDs().at(0), m_first);
+        QCOMPARE(m_store->text(kept), QStringLiteral("second"));
+        QTRY_COMPARE(readBytes(note(kept)), QByteArray("second"));
+        QTRY_COMPARE(manifestIDs(), QList<QUuid>({ m_first, kept }));
+        QVERIFY(!QFile::exists(note(m_second)));
+        QCOMPARE(readBytes(DataDirectory::archivePath(root(), m_second)), QByteArray("an older text"));
     }
 
     // A note file no tab shows, from an editor or a tab whose manifest has not come yet.
