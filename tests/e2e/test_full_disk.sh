@@ -5,12 +5,7 @@
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/tovanel.sh"
 
-if ! mount -t tmpfs -o size=512k,mode=0700 tovanel-e2e "$TOVANEL_DATA_DIR" 2>"$E2E_OUT/mount.log"; then
-    e2e_log "skipped: cannot mount a tmpfs here ($(cat "$E2E_OUT/mount.log"))"
-    exit 77
-fi
-# Unmounted before the harness removes the folders (lazily: the program may still be running).
-trap 'status=$?; umount -l "$TOVANEL_DATA_DIR"; (exit $status); e2e_cleanup' EXIT
+data_folder_on_tmpfs 512k
 
 fill_disk()
 {
@@ -19,14 +14,6 @@ fill_disk()
 free_disk() { rm -f "$TOVANEL_DATA_DIR/filler"; }
 failures_logged() { grep -c "could not save" "$E2E_OUT/tovanel.log" || true; }
 failure_count_above() { [ "$(failures_logged)" -gt "$1" ]; }
-# The bar's amber band under the handle strip, at x,y of the window: red well above blue.
-bar_shown_at()
-{
-    local r g b
-    read -r r g b <<<"$(e2e_pixel $(($1 + 300)) $(($2 + 54)))"
-    ((r - b > 25))
-}
-bar_hidden_at() { ! bar_shown_at "$@"; }
 dialog_shown() { xdotool search --onlyvisible --name '^Tovanel$' | grep -q .; }
 
 e2e_start_desktop

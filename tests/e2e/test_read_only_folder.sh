@@ -5,21 +5,8 @@
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/tovanel.sh"
 
-if ! mount -t tmpfs -o size=1m,mode=0700 tovanel-e2e "$TOVANEL_DATA_DIR" 2>"$E2E_OUT/mount.log"; then
-    e2e_log "skipped: cannot mount a tmpfs here ($(cat "$E2E_OUT/mount.log"))"
-    exit 77
-fi
-# Unmounted before the harness removes the folders (lazily: the program may still be running).
-trap 'status=$?; umount -l "$TOVANEL_DATA_DIR"; (exit $status); e2e_cleanup' EXIT
+data_folder_on_tmpfs 1m
 
-# The bar's amber band under the handle strip, at x,y of the window: red well above blue.
-bar_shown_at()
-{
-    local r g b
-    read -r r g b <<<"$(e2e_pixel $(($1 + 300)) $(($2 + 54)))"
-    ((r - b > 25))
-}
-bar_hidden_at() { ! bar_shown_at "$@"; }
 
 seed_tabs 0 "0 - Written before the remount." "3 - A second note."
 mkdir -p "$TOVANEL_DATA_DIR/trash"

@@ -94,6 +94,27 @@ tab_field() { tab_record "$1" | grep -o "\"$2\":[^,}]*" | cut -d: -f2; }
 archive_holds() { grep -rqxF -- "$1" "$TOVANEL_DATA_DIR/trash" 2>/dev/null; }
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
 
+# Puts the data folder on a tmpfs of size $1, or skips the test where none can be mounted.
+data_folder_on_tmpfs()
+{
+    if ! mount -t tmpfs -o "size=$1,mode=0700" tovanel-e2e "$TOVANEL_DATA_DIR" \
+        2>"$E2E_OUT/mount.log"; then
+        e2e_log "skipped: cannot mount a tmpfs here ($(cat "$E2E_OUT/mount.log"))"
+        exit 77
+    fi
+    # Unmounted before the harness removes the folders (lazily: the program may still be running).
+    trap 'status=$?; umount -l "$TOVANEL_DATA_DIR"; (exit $status); e2e_cleanup' EXIT
+}
+
+# The bar's amber band under the handle strip, at x,y of the window: red well above blue.
+bar_shown_at()
+{
+    local r g b
+    read -r r g b <<<"$(e2e_pixel $(($1 + 300)) $(($2 + 54)))"
+    ((r - b > 25))
+}
+bar_hidden_at() { ! bar_shown_at "$@"; }
+
 # Fills the data folder before Tovanel starts: one tab per argument "COLOUR PAPER TEXT" (PAPER
 # "-" for no paper tone; TEXT possibly empty, \n a line break), in strip order; the tab at
 # position $1 is active.
