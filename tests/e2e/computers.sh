@@ -87,6 +87,18 @@ open_on()
     grep -qF -- "$2" <<<"$texts"
 }
 
+# Waits up to $1 seconds on each computer of $2 ("a b") until every text after them is open there.
+wait_open_everywhere()
+{
+    local seconds=$1 computers=$2 name text
+    shift 2
+    for name in $computers; do
+        for text; do
+            e2e_wait_until "$seconds" open_on "$name" "$text"
+        done
+    done
+}
+
 # Fails unless every text after $1 (a list of computers, "a b") is open or archived on each.
 expect_reachable_everywhere()
 {

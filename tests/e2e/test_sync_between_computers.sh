@@ -19,11 +19,7 @@ st_wait_in_sync tovanel
 start_tovanel_on a
 start_tovanel_on b
 everything=("Groceries from a" "Train times from a" "Recipe from b" "Phone numbers from b")
-for name in a b; do
-    for text in "${everything[@]}"; do
-        e2e_wait_until 5 open_on "$name" "$text"
-    done
-done
+wait_open_everywhere 5 "a b" "${everything[@]}"
 on a e2e_screenshot first-pairing-a >/dev/null
 on b e2e_screenshot first-pairing-b >/dev/null
 st_wait_in_sync tovanel
@@ -83,11 +79,7 @@ e2e_wait_until 5 open_on b "Added offline on b"
 st_resume a b
 st_wait_in_sync tovanel
 offline=(" offline on a" " offline on b" "Added offline on a" "Added offline on b")
-for name in a b; do
-    for text in "${offline[@]}"; do
-        e2e_wait_until 10 open_on "$name" "$text"
-    done
-done
+wait_open_everywhere 10 "a b" "${offline[@]}"
 on a e2e_screenshot both-versions-kept-a >/dev/null
 everything+=("${offline[@]}")
 

@@ -45,10 +45,7 @@ key_on b ctrl+2
 type_on a " from a"
 type_on b " from b"
 st_wait_in_sync tovanel
-for name in a b c; do
-    e2e_wait_until 10 open_on "$name" "Second note from a"
-    e2e_wait_until 10 open_on "$name" "Second note from b"
-done
+wait_open_everywhere 10 "a b c" "Second note from a" "Second note from b"
 on c e2e_screenshot both-kept-c >/dev/null
 
 st_resume a b
