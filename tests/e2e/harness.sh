@@ -3,7 +3,8 @@
 # home folders, and takes all of it down again when the test script exits, however it exits.
 #
 # CTest provides TOVANEL_BIN (the binary under test), E2E_SELECTION_OWNER (a helper that prints a
-# selection's owner) and E2E_OUTPUT_ROOT (screenshots and logs go to $E2E_OUTPUT_ROOT/<test>).
+# selection's owner) and E2E_OUTPUT_ROOT (screenshots and logs go to $E2E_OUTPUT_ROOT/<test>/run-N,
+# a folder for each run; "latest" there points to the newest).
 
 set -euo pipefail
 
@@ -13,6 +14,7 @@ set -euo pipefail
 
 E2E_NAME=${E2E_NAME:-$(basename "$0" .sh)}
 E2E_NAME=${E2E_NAME#test_}
+# The folder of this run's screenshots and logs, below this (e2e_claim_output).
 E2E_OUT="$E2E_OUTPUT_ROOT/$E2E_NAME"
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tovanel-e2e.XXXXXX")
 E2E_PIDS=()
@@ -100,6 +102,7 @@ e2e_cleanup()
         [ "$status" -ne 0 ] || status=1
     fi
     rm -rf "$E2E_TMP"
+    [ "$status" -eq 0 ] && touch "$E2E_OUT/passed"
     [ "$status" -eq 0 ] && e2e_log "passed" || e2e_log "failed (status $status); see $E2E_OUT"
     exit "$status"
 }
@@ -108,8 +111,26 @@ trap 'e2e_log "failed at line $LINENO: $BASH_COMMAND"' ERR
 trap 'exit 130' INT TERM HUP
 trap 'e2e_log "ran out of time"; exit 124' ALRM
 
-rm -rf "$E2E_OUT"
-mkdir -p "$E2E_OUT"
+# Every run of a test writes a folder of its own, so a retry never writes over what a failed try
+# left to look into. A run that passed leaves a mark, and its folder goes at the next start; one
+# that failed, or was cut short, stays.
+e2e_claim_output()
+{
+    local base=$E2E_OUT run number=0
+    mkdir -p "$base"
+    for run in "$base"/run-*; do
+        [ -d "$run" ] || continue
+        [ -e "$run/passed" ] && rm -rf "$run"
+        ((${run##*/run-} > number)) && number=${run##*/run-}
+    done
+    # mkdir fails for a number another run of this test took meanwhile.
+    until mkdir "$base/run-$((++number))" 2>/dev/null; do
+        [ -e "$base/run-$number" ] || e2e_fail "cannot make $base/run-$number"
+    done
+    E2E_OUT="$base/run-$number"
+    ln -sfn "run-$number" "$base/latest"
+}
+e2e_claim_output
 mkdir -m 0700 "$E2E_TMP/runtime"
 mkdir -p "$E2E_TMP/home" "$E2E_TMP/config" "$E2E_TMP/data" "$E2E_TMP/cache" "$E2E_TMP/notes" \
     "$E2E_TMP/tmp" "$E2E_TMP/rescue"
