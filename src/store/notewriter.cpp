@@ -708,7 +708,6 @@ bool NoteWriter::mergeOutsideManifest()
     }
     QList<TabRecord> tabs = m_source.manifest().tabs;
     QMap<QUuid, QString> texts;
-    bool differs = false;
     Renamed renamed;
     for (const QList<TabRecord> &theirs : std::as_const(outside)) {
         ManifestMerge::Result merged = ManifestMerge::merge(m_manifestBase, tabs, theirs,
@@ -733,7 +732,6 @@ bool NoteWriter::mergeOutsideManifest()
         for (const QUuid &id : merged.keptUnsaved) {
             m_seen.erase(id);
         }
-        differs = differs || merged.tabs != theirs;
         tabs = merged.tabs;
     }
     if (listedOnDisk) {
@@ -743,7 +741,23 @@ bool NoteWriter::mergeOutsideManifest()
     if (m_listener && tabs != m_source.manifest().tabs) {
         m_listener->tabsChangedOutside(tabs, texts, false);
     }
-    return differs || !renamed.ids.isEmpty() || !m_mergedManifestCopies.isEmpty();
+    if (!manifestOnDiskLists(tabs)) {
+        return true;
+    }
+    // What the copies held is in the manifest on disk already. Writing it again would only
+    // change this computer's part of it, and the others, who see the same copies, would do
+    // the same at the same moment: their writes would make new copies, without end.
+    removeMergedManifestCopies();
+    return false;
+}
+
+bool NoteWriter::manifestOnDiskLists(const QList<TabRecord> &tabs) const
+{
+    if (!DiskFingerprint::stamp(DataDirectory::manifestPath(m_root)).sameStamp(m_manifestSeen)) {
+        return false;
+    }
+    const std::optional<Manifest> onDisk = ManifestCodec::decodeCurrent(m_manifestBytes);
+    return onDisk && onDisk->tabs == tabs;
 }
 
 bool NoteWriter::closeArchivedElsewhere(const std::set<QUuid> &touched)
@@ -932,6 +946,13 @@ bool NoteWriter::adoptNoteFiles(const QStringList &names)
         texts.insert(id, std::move(note.text));
     }
     if (texts.isEmpty() && adoptedCopies.isEmpty()) {
+        return false;
+    }
+    if (texts.isEmpty() && manifestOnDiskLists(tabs)) {
+        // Adopted already, and listed on disk: as with manifest copies, no write for nothing.
+        for (const QString &copy : std::as_const(adoptedCopies)) {
+            QFile::remove(copy);
+        }
         return false;
     }
     if (!texts.isEmpty() && m_listener) {

@@ -223,8 +223,11 @@ private:
     [[nodiscard]] bool takeInOutsideVersion(const QUuid &id);
     // Reads the manifest and any copies a sync tool set aside, when they changed since last read
     // here, and merges them into the model's tabs. True when the merged list is not what the file
-    // holds, so this program's manifest must be written.
+    // holds, so this program's manifest must be written; the copies go once it lists all they
+    // held (at once, when it does already).
     bool mergeOutsideManifest();
+    // manifest.json is still what was last read or written here, and lists tabs.
+    [[nodiscard]] bool manifestOnDiskLists(const QList<TabRecord> &tabs) const;
     // Note files in notes/ that no tab shows: a tab added elsewhere whose manifest has not come
     // yet, and copies a sync tool set aside (adopted under an identifier of their name, then
     // removed). They join the tabs; true when any did.

@@ -289,6 +289,38 @@ private Q_SLOTS:
         QCOMPARE(manifestIDs(), m_store->tabIDs());
     }
 
+    // Two computers wrote the manifest at once: the sync tool kept one and set the other aside.
+    // Where the one kept lists all the copy holds, the copy goes and nothing is written: every
+    // computer sees the same copy, and their writes at one moment would make new copies.
+    void manifestCopyListedAlreadyGoesWithoutAWrite()
+    {
+        replaceManifest({ m_first, m_second }, m_second);
+        const QByteArray kept = readBytes(DataDirectory::manifestPath(root()));
+        Manifest older = manifestWithColors({ 0 });
+        older.tabs[0].id = m_first;
+        const QString copy = m_dir->filePath("manifest.sync-conflict-20270102-225217-QHVEJ5O.json");
+        writeBytes(copy, ManifestCodec::encode(older));
+        QTRY_VERIFY(!QFile::exists(copy));
+        QCOMPARE(m_store->tabIDs(), QList<QUuid>({ m_first, m_second }));
+        QCOMPARE(readBytes(DataDirectory::manifestPath(root())), kept);
+    }
+
+    // The same for a note's copy that another computer adopted first, its manifest here already.
+    void conflictCopyListedAlreadyGoesWithoutAWrite()
+    {
+        const QString name
+            = NoteFile::fileName(m_first).chopped(4) + ".sync-conflict-20270102-225217-QHVEJ5O.txt";
+        const QUuid adopted = SyncNames::adoptedID(name, "the version that lost");
+        writeBytes(note(adopted), "the version that lost");
+        replaceManifest({ m_first, adopted, m_second }, m_second);
+        QTRY_COMPARE(m_store->tabIDs(), QList<QUuid>({ m_first, adopted, m_second }));
+        const QByteArray kept = readBytes(DataDirectory::manifestPath(root()));
+        const QString copy = DataDirectory::notesFolder(root()) + u'/' + name;
+        writeBytes(copy, "the version that lost");
+        QTRY_VERIFY(!QFile::exists(copy));
+        QCOMPARE(readBytes(DataDirectory::manifestPath(root())), kept);
+    }
+
     // Nothing to change, nothing written: a sync tool would ship every rewrite.
     void manifestIsWrittenOnlyWhenItChanges()
     {
@@ -396,14 +428,15 @@ private Q_SLOTS:
 private:
     QString root() const { return m_dir->path(); }
 
-    // As a sync tool brings a manifest written elsewhere: a temporary renamed over it.
-    void replaceManifest(const QList<QUuid> &ids)
+    // As a sync tool brings a manifest written elsewhere, where active was the active tab: a
+    // temporary renamed over it.
+    void replaceManifest(const QList<QUuid> &ids, const QUuid &active = {})
     {
         Manifest manifest;
         for (const QUuid &id : ids) {
             manifest.tabs.append({ id, 0, {}, {} });
         }
-        manifest.active = ids.first();
+        manifest.active = active.isNull() ? ids.first() : active;
         const QString temporary = m_dir->filePath(".syncthing.manifest.json.tmp");
         writeBytes(temporary, ManifestCodec::encode(manifest));
         QCOMPARE(
