@@ -328,6 +328,7 @@ bool NoteWriter::archiveNote(const QUuid &id)
     const bool archived = moveToArchive(id, written);
     if (archived) {
         m_seen.erase(id);
+        m_conflictSeen.erase(id);
         m_formats.erase(id);
         m_dirtyNoteIDs.erase(id);
         m_changes.erase(id);
@@ -463,6 +464,7 @@ void NoteWriter::takeIn(const SaveOutcome &outcome)
             continue;
         }
         m_seen.insert_or_assign(note.id, note.written);
+        m_conflictSeen.erase(note.id);
         // The text of a tab that could not be closed is on disk now, in its note file.
         m_failures.clear(DataDirectory::archivePath(m_root, note.id));
         // A note that changed while it was written is still dirty.
@@ -551,6 +553,7 @@ bool NoteWriter::flushNote(const QUuid &id, AtomicFile::FolderSync folderSync)
         return false;
     }
     m_seen.insert_or_assign(id, written);
+    m_conflictSeen.erase(id);
     // The text of a tab that could not be closed is on disk now, in its note file.
     m_failures.clear(DataDirectory::archivePath(m_root, id));
     return true;
@@ -603,7 +606,11 @@ bool NoteWriter::takeInOutsideVersion(const QUuid &id)
     if (!m_dirtyNoteIDs.contains(id) || (ours && *ours == now.text)) {
         m_seen.insert_or_assign(id, now.seen);
         if (ours && *ours != now.text && m_listener) {
+            const std::optional<QUuid> kept = keepTextLostInConflict(id, *ours, now.text);
             m_listener->noteChangedOutside(id, now.text);
+            if (kept) {
+                m_listener->noteKeptBeside(id, *kept, *ours);
+            }
         }
         return true;
     }
@@ -621,6 +628,34 @@ bool NoteWriter::takeInOutsideVersion(const QUuid &id)
         m_listener->noteKeptBeside(id, copy, now.text);
     }
     return true;
+}
+
+std::optional<QUuid> NoteWriter::keepTextLostInConflict(
+    const QUuid &id, const QString &shown, const QString &replacement)
+{
+    bool conflict = m_conflictSeen.erase(id) > 0;
+    if (NoteText::isBlank(shown) || replacement.contains(shown)) {
+        return std::nullopt;
+    }
+    const QDir notes(DataDirectory::notesFolder(m_root));
+    for (const QString &name : conflictCopyNames()) {
+        if (SyncNames::conflictCopyOf(name) == id) {
+            if (NoteFile::readText(notes.filePath(name)).value_or(QString()).contains(shown)) {
+                return std::nullopt; // adopted as a tab of its own next
+            }
+            conflict = true;
+        }
+    }
+    // Without a copy, someone edited the note: their text is the note's now.
+    if (!conflict) {
+        return std::nullopt;
+    }
+    for (const TabRecord &tab : m_source.manifest().tabs) {
+        if (tab.id != id && m_source.noteText(tab.id).value_or(QString()).contains(shown)) {
+            return std::nullopt; // a copy adopted before
+        }
+    }
+    return writeNewNote(id, shown);
 }
 
 QStringList NoteWriter::conflictCopyNames() const
@@ -811,23 +846,31 @@ void NoteWriter::keepInNewNote(const QUuid &id, Renamed &renamed)
         return;
     }
     const std::optional<QString> text = m_source.noteText(id);
-    const auto format = m_formats.find(id);
-    const NoteFile::Format kept = format == m_formats.end() ? NoteFile::Format {} : format->second;
-    const QUuid fresh = QUuid::createUuid();
-    DiskFingerprint written;
-    if (!text
-        || !writeFile(DataDirectory::notePath(m_root, fresh), NoteFile::encode(*text, kept),
-            AtomicFile::FolderSync::Now, {}, &written)) {
+    const std::optional<QUuid> fresh = text ? writeNewNote(id, *text) : std::nullopt;
+    if (!fresh) {
         // Not on disk under a name of its own: written again under its old one.
         noteChanged(id);
         return;
     }
-    m_seen.insert_or_assign(fresh, written);
-    rememberFormat(fresh, kept);
     m_seen.erase(id);
     m_formats.erase(id);
-    renamed.ids.insert(id, fresh);
-    renamed.texts.insert(fresh, *text);
+    renamed.ids.insert(id, *fresh);
+    renamed.texts.insert(*fresh, *text);
+}
+
+std::optional<QUuid> NoteWriter::writeNewNote(const QUuid &like, const QString &text)
+{
+    const auto format = m_formats.find(like);
+    const NoteFile::Format kept = format == m_formats.end() ? NoteFile::Format {} : format->second;
+    const QUuid fresh = QUuid::createUuid();
+    DiskFingerprint written;
+    if (!writeFile(DataDirectory::notePath(m_root, fresh), NoteFile::encode(text, kept),
+            AtomicFile::FolderSync::Now, {}, &written)) {
+        return std::nullopt;
+    }
+    m_seen.insert_or_assign(fresh, written);
+    rememberFormat(fresh, kept);
+    return fresh;
 }
 
 bool NoteWriter::archiveHoldsTabText(const QUuid &id) const
@@ -884,6 +927,9 @@ bool NoteWriter::adoptNoteFiles(const QStringList &names)
         const bool isNote = noteID && name == NoteFile::fileName(*noteID);
         if (!copyOf && !isNote) {
             continue;
+        }
+        if (copyOf && openIDs.count(*copyOf)) {
+            m_conflictSeen.insert(*copyOf);
         }
         if (!copyOf && openIDs.count(*noteID)) {
             continue;

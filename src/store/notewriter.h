@@ -232,6 +232,14 @@ private:
     // yet, and copies a sync tool set aside (adopted under an identifier of their name, then
     // removed). They join the tabs; true when any did.
     bool adoptNoteFiles(const QStringList &names);
+    // The note's file now holds replacement instead of what its tab shows, and a sync tool set
+    // versions of the note aside (now, or since this program last wrote it): it does so when
+    // several computers write the note at one moment, and of two copies it gave one name on two
+    // computers it keeps one, dropping the other's text. What the tab shows, unless replacement,
+    // a copy or another tab holds it, is saved into a note of a fresh identifier, returned here,
+    // to open beside.
+    [[nodiscard]] std::optional<QUuid> keepTextLostInConflict(
+        const QUuid &id, const QString &shown, const QString &replacement);
     [[nodiscard]] QStringList manifestCopies() const;
     [[nodiscard]] QStringList conflictCopyNames() const;
     void removeMergedManifestCopies();
@@ -252,6 +260,9 @@ private:
     // same file at once (a sync tool would make conflict copies of it, and may drop one of those).
     // Where that cannot be written, the note is written again under its own identifier.
     void keepInNewNote(const QUuid &id, Renamed &renamed);
+    // Saves text into a note of a fresh identifier, in the format of note like; that identifier,
+    // or nothing when it could not be written.
+    [[nodiscard]] std::optional<QUuid> writeNewNote(const QUuid &like, const QString &text);
     // The note's archive file holds what its tab shows (or the tab shows nothing, or is no tab).
     [[nodiscard]] bool archiveHoldsTabText(const QUuid &id) const;
     // Open tabs without unsaved edits whose note went into the archive folder elsewhere, while
@@ -309,6 +320,9 @@ private:
     // one, and while one could not be read.
     bool m_lookForManifestCopies = true;
     QStringList m_adoptedNoteCopies;
+    // Open notes of which a sync tool's copy arrived since this program last wrote or reloaded
+    // them (keepTextLostInConflict).
+    std::set<QUuid> m_conflictSeen;
     QStringList m_setAside;
     // What the archive folder's files held when last listed, so a listing reads only the changed.
     mutable NoteArchive::Reader m_archive;

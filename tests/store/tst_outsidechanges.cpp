@@ -274,6 +274,55 @@ private Q_SLOTS:
         QCOMPARE(readBytes(note(adopted)), QByteArray("the version that lost, typed in elsewhere"));
     }
 
+    // Computers wrote a note at one moment: the sync tool set the version that lost aside, and
+    // of two copies it gave one name on two computers it keeps one, dropping the other's text.
+    // What this computer showed stays a tab, unless the new text or a copy holds it.
+    void conflictKeepsWhatNoCopyHolds_data()
+    {
+        QTest::addColumn<QByteArray>("copied");
+        QTest::addColumn<bool>("copyFirst");
+        QTest::addColumn<QStringList>("texts");
+        const QStringList kept { "second", "the note as before", "the winner" };
+        const QStringList keptBoth { "a third version", "second", "the note as before",
+            "the winner" };
+        for (const bool copyFirst : { false, true }) {
+            const char *when = copyFirst ? ", taken in before the new text" : ", with the new text";
+            QTest::addRow("the copy holds what was shown%s", when)
+                << QByteArray("the note as before") << copyFirst << kept;
+            QTest::addRow("the copy holds another computer's text%s", when)
+                << QByteArray("a third version") << copyFirst << keptBoth;
+        }
+    }
+
+    void conflictKeepsWhatNoCopyHolds()
+    {
+        QFETCH(QByteArray, copied);
+        QFETCH(bool, copyFirst);
+        QFETCH(QStringList, texts);
+        QCOMPARE(m_store->text(m_first), QStringLiteral("the note as before"));
+        // The store's first look at the folder is over.
+        QCoreApplication::processEvents();
+        const QString copy = DataDirectory::notesFolder(root()) + u'/'
+            + NoteFile::fileName(m_first).chopped(4) + ".sync-conflict-20270102-225217-QHVEJ5O.txt";
+        writeBytes(copy, copied);
+        if (copyFirst) {
+            QTRY_COMPARE(m_store->tabIDs().size(), 3);
+        }
+        const QString temporary = DataDirectory::notesFolder(root()) + "/.syncthing.winner.tmp";
+        writeBytes(temporary, "the winner");
+        QCOMPARE(std::rename(qPrintable(temporary), qPrintable(note(m_first))), 0);
+        QTRY_COMPARE(m_store->text(m_first), QStringLiteral("the winner"));
+        QTRY_VERIFY(!QFile::exists(copy));
+        QStringList shown;
+        for (const QUuid &id : m_store->tabIDs()) {
+            shown.append(m_store->text(id));
+            QCOMPARE(readBytes(note(id)), m_store->text(id).toUtf8());
+        }
+        shown.sort();
+        QCOMPARE(shown, texts);
+        QCOMPARE(manifestIDs(), m_store->tabIDs());
+    }
+
     void manifestConflictCopyIsMerged()
     {
         const QUuid added = QUuid::createUuid();
