@@ -15,6 +15,7 @@ TOVANEL_SYNC_SEED replays a run (the seed is printed at the start and on failure
 TOVANEL_SYNC_OPERATIONS sets how many operations run (1000).
 """
 
+import datetime
 import hashlib
 import json
 import os
@@ -130,12 +131,13 @@ class Run:
         self.computers = [Computer(name, path, program, output) for name, path in places]
         self.paused = set()
         self.typed = {}  # text -> the operation that typed it, and the note it went into
-        self.excused = []
         self.log = open(os.path.join(output, "operations.log"), "w", encoding="utf-8")
         self.count = 0
 
     def note(self, what):
-        self.log.write(f"{self.count:5} {what}\n")
+        # The time of day, to set beside Syncthing's log.
+        now = datetime.datetime.now().strftime("%H:%M:%S.%f")[:-3]
+        self.log.write(f"{now} {self.count:5} {what}\n")
         self.log.flush()
 
     def text(self, computer):
@@ -212,10 +214,11 @@ class Run:
     def dropped_by_syncthing(self):
         """The notes of which Syncthing removed a conflict copy for another one of the same name.
 
-        A copy is named after the note, the time to the second and the computer that last wrote
-        the version that lost. Two computers may make copies of that name at once with other
-        texts (one wrote again meanwhile); Syncthing then keeps one and removes the other
-        ("which is already a conflict copy; not copying again"), before any program sees it.
+        A copy is named after the note, the time to the second and a computer's short id. Two
+        computers may make copies of that name at once with other texts (when three wrote the
+        note at one moment); Syncthing then keeps one and removes the other ("which is already a
+        conflict copy; not copying again"), often before any program sees it. The store keeps
+        the text that was in the other, so this only helps to tell what happened to a lost word.
         """
         notes = set()
         for name in os.listdir(self.output):
@@ -232,7 +235,6 @@ class Run:
         problems = []
         states = {c.name: c.state() for c in self.computers}
         dropped = self.dropped_by_syncthing()
-        self.excused = []
         with open(os.path.join(self.output, "states.json"), "w", encoding="utf-8") as f:
             json.dump(states, f, indent=1, ensure_ascii=False)
         for computer in self.computers:
@@ -241,12 +243,10 @@ class Run:
             for word, (count, note) in sorted(self.typed.items(), key=lambda item: item[1]):
                 if f"{word} typed" in reachable:
                     continue
-                what = f"{word} (operation {count}, note {note}) is neither a tab nor archived " \
-                       f"on {computer.name}"
-                if note in dropped:
-                    self.excused.append(what + ", and Syncthing removed a conflict copy of it")
-                else:
-                    problems.append(what)
+                problems.append(f"{word} (operation {count}, note {note}) is neither a tab nor "
+                                f"archived on {computer.name}"
+                                + (", and Syncthing removed a conflict copy of that note"
+                                   if note in dropped else ""))
             if state["unsaved"]:
                 problems.append(f"{computer.name} has {state['unsaved']} unsaved tabs")
             for tab in state["tabs"]:
@@ -304,18 +304,15 @@ def main(argv):
     except Failed as failure:
         problems = [str(failure)]
     finally:
-        # Kept too when texts were not counted, to look into what Syncthing removed.
-        run.end(keep=bool(problems or run.excused))
+        run.end(keep=bool(problems))
     if problems:
         for problem in problems[:40]:
             print(f"random operations: {problem}", file=sys.stderr)
         print(f"random operations: FAILED with {replay}; see {output}", file=sys.stderr)
         return 1
-    for excused in run.excused:
-        print(f"random operations: not counted: {excused}", flush=True)
-    print(f"random operations: {len(run.typed)} texts typed, all reachable on every computer, "
-          f"but {len(run.excused)} Syncthing dropped, in {time.monotonic() - started:.0f} s",
-          flush=True)
+    print(f"random operations: {len(run.typed)} texts typed, all reachable on every computer "
+          f"({len(run.dropped_by_syncthing())} notes of which Syncthing dropped a copy), "
+          f"in {time.monotonic() - started:.0f} s", flush=True)
     return 0
 
 

@@ -107,7 +107,8 @@ def setup(base, name):
           f"--logfile={where}/syncthing.log --logflags=3")
 
 
-def until(seconds, check, what):
+def until(seconds, check, what, why=None):
+    """Until check() holds; fails after SECONDS, saying what why() says of the last look."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         try:
@@ -116,7 +117,7 @@ def until(seconds, check, what):
         except (OSError, urllib.error.URLError, ValueError):
             pass
         time.sleep(0.1)
-    fail(f"timed out after {seconds}s waiting for {what}")
+    fail(f"timed out after {seconds}s waiting for {what}" + (f" ({why()})" if why else ""))
 
 
 def wait_up(base, name, seconds=20):
@@ -128,12 +129,16 @@ def share(base, folder, places):
     devices = {name: read(base, name, "id") for name in places}
     # Added paused, and let go once every instance knows every other: an instance that dials one
     # that does not know it yet is turned away, and may then wait long before it dials again.
+    # Of each pair only the first dials (the other has no address to dial): this Syncthing takes
+    # the greetings of its new connections one at a time, so two that cross wait on each other
+    # until its 20 s timeout, and may leave the pair apart for good.
     for name, path in places.items():
         for other in places:
             if other != name:
                 api(base, name, "PUT", f"/rest/config/devices/{devices[other]}", {
                     "deviceID": devices[other], "name": other, "paused": True,
-                    "addresses": [read(base, other, "sync")], "autoAcceptFolders": False})
+                    "addresses": [read(base, other, "sync")] if name < other else ["dynamic"],
+                    "autoAcceptFolders": False})
         api(base, name, "PUT", f"/rest/config/folders/{folder}", {
             "id": folder, "label": folder, "path": os.path.realpath(path),
             "type": "sendreceive", "devices": [{"deviceID": d} for d in devices.values()],
@@ -147,8 +152,17 @@ def share(base, folder, places):
 
 
 def set_paused(base, name, other, paused):
-    for a, b in ((name, other), (other, name)):
+    both = ((name, other), (other, name))
+    for a, b in both:
         api(base, a, "PATCH", f"/rest/config/devices/{read(base, b, 'id')}", {"paused": paused})
+    if paused:
+        # Apart on both sides before anything may let them go again: a pair let go while one of
+        # them was still closing the connection was seen to stay apart for good.
+        until(10, lambda: not any(linked(base, a, b) for a, b in both), f"{name} and {other} to part")
+
+
+def linked(base, name, other):
+    return connections(base, name).get(read(base, other, "id"), {}).get("connected", False)
 
 
 def connections(base, name):
@@ -168,15 +182,12 @@ def links(base):
 
 
 def wait_connected(base, seconds):
-    # A pair let go may hang in its first exchange until Syncthing's own timeout (about 25 s) and
-    # then connect; now and then (seen on a busy machine) it stays apart past a minute. A pair
-    # still apart after the timeout is paused and let go again, which makes both dial at once.
+    # A pair let go connects within a second or two, as only one of them dials (see share). One
+    # still apart after Syncthing's own greeting timeout is paused and let go again.
     redial_at = [time.monotonic() + REDIAL_AFTER_S]
 
     def connected():
-        pairs, ids = links(base)
-        apart = {frozenset((a, b)) for a, b in pairs
-                 if not connections(base, a).get(ids[b], {}).get("connected")}
+        apart = {frozenset(pair) for pair in links(base)[0] if not linked(base, *pair)}
         if apart and time.monotonic() >= redial_at[0]:
             for a, b in (sorted(pair) for pair in apart):
                 print(f"syncthings: {a} and {b} still apart, dialling again", file=sys.stderr)
@@ -185,22 +196,30 @@ def wait_connected(base, seconds):
             redial_at[0] = time.monotonic() + REDIAL_AFTER_S
         return not apart
 
-    until(seconds, connected, "every link to connect")
+    until(seconds, connected, "every link to connect", lambda: "; ".join(
+        f"{a} {'sees' if linked(base, a, b) else 'does not see'} {b}" for a, b in links(base)[0]))
 
 
-def in_sync(base, folder):
+def out_of_step(base, folder):
+    """Why FOLDER is not in step everywhere yet, one reason a line; nothing once it is."""
     pairs, ids = links(base)
+    reasons = []
     for name in ids:
         status = api(base, name, "GET", f"/rest/db/status?folder={folder}")
         if status["state"] != "idle" or status["needTotalItems"] != 0:
-            return False
+            errors = api(base, name, "GET", f"/rest/folder/errors?folder={folder}")["errors"]
+            reasons.append(f"{name} is {status['state']}, needs {status['needTotalItems']} items"
+                           + "".join(f", failed {e['path']}: {e['error']}" for e in errors or []))
     for a, b in pairs:
-        if not connections(base, a).get(ids[b], {}).get("connected"):
-            return False
+        if not linked(base, a, b):
+            reasons.append(f"{a} is not connected to {b}")
+            continue
         completion = api(base, a, "GET", f"/rest/db/completion?folder={folder}&device={ids[b]}")
         if completion["completion"] != 100 or completion["needItems"] + completion["needDeletes"]:
-            return False
-    return True
+            reasons.append(f"{a} sees {b} at {completion['completion']:.1f}%, needing "
+                           f"{completion['needItems']} items and {completion['needDeletes']} "
+                           f"deletes")
+    return reasons
 
 
 def wait_in_sync(base, folder, seconds=60):
@@ -208,13 +227,16 @@ def wait_in_sync(base, folder, seconds=60):
     # Then in step three times in a row: a watcher event may be pending between two looks.
     time.sleep(WATCH_DELAY_S + 1)
     streak = [0]
+    last = [[]]
 
     def steady():
-        streak[0] = streak[0] + 1 if in_sync(base, folder) else 0
+        last[0] = out_of_step(base, folder)
+        streak[0] = 0 if last[0] else streak[0] + 1
         time.sleep(0.3)
         return streak[0] >= 3
 
-    until(seconds, steady, f"folder {folder} to be in sync")
+    until(seconds, steady, f"folder {folder} to be in sync",
+          lambda: "; ".join(last[0]) or "in step, but not three looks in a row")
 
 
 def main(argv):
@@ -233,8 +255,7 @@ def main(argv):
     elif command == "wait-connected":
         wait_connected(base, float(rest[0]) if rest else 30)
     elif command == "connected":
-        ids = {name: read(base, name, "id") for name in rest[:2]}
-        sys.exit(0 if connections(base, rest[0]).get(ids[rest[1]], {}).get("connected") else 1)
+        sys.exit(0 if linked(base, rest[0], rest[1]) else 1)
     elif command == "wait-in-sync":
         wait_in_sync(base, rest[0], *(float(s) for s in rest[1:2]))
     else:
