@@ -6,12 +6,15 @@
 #include "store/notefile.h"
 #include "store/notetext.h"
 #include "store/tabid.h"
+#include "store/tabidorder.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
+#include <iterator>
+#include <numeric>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
@@ -29,6 +32,9 @@ namespace {
     constexpr qint64 maximumManifestBytes = 8 * 1024 * 1024;
 
     enum class ManifestFile { Read, Missing, Damaged };
+
+    // Identifiers of note files, in TabIDOrder.
+    using NoteFiles = std::vector<QUuid>;
 
     ManifestFile readManifest(const QString &path, QByteArray &bytes)
     {
@@ -90,19 +96,36 @@ namespace {
 
     StoreContents fromCurrent(const Manifest &manifest)
     {
+        // The maps are filled in their own order, each insert at the end (one comparison, not a
+        // search): the records sorted by identifier, a repeated one after its first mention.
+        const QList<TabRecord> &tabs = manifest.tabs;
+        std::vector<qsizetype> byID(std::size_t(tabs.size()));
+        std::iota(byID.begin(), byID.end(), qsizetype(0));
+        std::stable_sort(byID.begin(), byID.end(),
+            [&](qsizetype a, qsizetype b) { return TabIDOrder()(tabs[a].id, tabs[b].id); });
         StoreContents contents;
-        for (const TabRecord &record : manifest.tabs) {
+        std::vector<bool> repeated(std::size_t(tabs.size()));
+        for (const qsizetype index : byID) {
+            const TabRecord &record = tabs[index];
             // A hand-edited list may name a tab twice; the first mention wins.
-            if (!contents.unreadTexts.insert(record.id).second) {
+            if (!contents.unreadTexts.empty() && *contents.unreadTexts.rbegin() == record.id) {
+                repeated[std::size_t(index)] = true;
                 continue;
             }
-            contents.tabIDs.append(record.id);
-            contents.colorIndices.insert(record.id, record.color);
+            contents.unreadTexts.insert(contents.unreadTexts.end(), record.id);
+            contents.colorIndices.insert(contents.colorIndices.cend(), record.id, record.color);
             if (record.textSize) {
-                contents.textSizes.insert(record.id, *record.textSize);
+                contents.textSizes.insert(contents.textSizes.cend(), record.id, *record.textSize);
             }
             if (record.paper) {
-                contents.paperIndices.insert(record.id, *record.paper);
+                contents.paperIndices.insert(
+                    contents.paperIndices.cend(), record.id, *record.paper);
+            }
+        }
+        contents.tabIDs.reserve(tabs.size());
+        for (qsizetype index = 0; index < tabs.size(); ++index) {
+            if (!repeated[std::size_t(index)]) {
+                contents.tabIDs.append(tabs[index].id);
             }
         }
         contents.activeTabID = chosenActive(contents, manifest.active);
@@ -113,12 +136,12 @@ namespace {
     // written: a kill in between leaves a listed tab whose note is in the archive, not in notes/.
     // Such a tab is closed, not an empty one; a tab merely without a file yet stays. Returns
     // whether any was dropped.
-    bool dropClosedTabs(
-        const QString &root, StoreContents &contents, const std::set<QUuid> &noteFiles)
+    bool dropClosedTabs(const QString &root, StoreContents &contents, const NoteFiles &noteFiles)
     {
         QList<QUuid> closed;
         for (const QUuid &id : std::as_const(contents.tabIDs)) {
-            if (!noteFiles.count(id) && QFileInfo::exists(DataDirectory::archivePath(root, id))) {
+            if (!std::binary_search(noteFiles.begin(), noteFiles.end(), id, TabIDOrder())
+                && QFileInfo::exists(DataDirectory::archivePath(root, id))) {
                 closed.append(id);
             }
         }
@@ -168,35 +191,40 @@ namespace {
     }
 
     // The note files of the notes folder under their own canonical names, by identifier.
-    std::set<QUuid> noteFilesOf(const QList<QByteArray> &noteNames)
+    NoteFiles noteFilesOf(const QList<QByteArray> &noteNames)
     {
         const QByteArrayView suffix(NoteFile::suffix.data(), NoteFile::suffix.size());
-        std::set<QUuid> ids;
+        NoteFiles ids;
+        ids.reserve(std::size_t(noteNames.size()));
         for (const QByteArray &name : noteNames) {
             if (name.endsWith(suffix)) {
                 if (const std::optional<QUuid> id
                     = TabID::parseCanonical(QByteArrayView(name).chopped(suffix.size()))) {
-                    ids.insert(*id);
+                    ids.push_back(*id);
                 }
             }
         }
+        // A folder lists each name once, and each canonical name is one identifier.
+        std::sort(ids.begin(), ids.end(), TabIDOrder());
         return ids;
     }
 
     // Note files with text that no tab names, newest first, appended as tabs: no note drops out
     // of sight. Only canonical names, so each maps to one tab. Returns how many were taken in.
     qsizetype adoptNoteFiles(
-        const QString &root, StoreContents &contents, Seen &seen, const std::set<QUuid> &noteFiles)
+        const QString &root, StoreContents &contents, Seen &seen, const NoteFiles &noteFiles)
     {
         QByteArray scratch;
         // Only the files no tab names are dated and sorted: with thousands of tabs, sorting the
-        // whole folder by time cost a time-zone lookup per comparison.
+        // whole folder by time cost a time-zone lookup per comparison. Every tab has a colour,
+        // and the colours are kept in the files' order: the two lists are walked side by side.
+        NoteFiles unlisted;
+        std::set_difference(noteFiles.begin(), noteFiles.end(), contents.colorIndices.keyBegin(),
+            contents.colorIndices.keyEnd(), std::back_inserter(unlisted), TabIDOrder());
         std::vector<std::pair<qint64, QString>> fresh;
-        for (const QUuid &id : noteFiles) {
-            if (isNew(contents, id)) {
-                const QString path = DataDirectory::notePath(root, id);
-                fresh.emplace_back(modifiedNs(path), path);
-            }
+        for (const QUuid &id : unlisted) {
+            const QString path = DataDirectory::notePath(root, id);
+            fresh.emplace_back(modifiedNs(path), path);
         }
         std::stable_sort(fresh.begin(), fresh.end(), [](const auto &a, const auto &b) {
             return a.first > b.first || (a.first == b.first && a.second < b.second);
@@ -242,7 +270,7 @@ namespace {
     // Without a usable manifest the notes on disk are the tabs; eight empty ones only when there
     // are none (and after a damaged manifest, as before, to make up the eight).
     StoreContents freshStart(const QString &root, bool manifestDamaged,
-        const std::optional<QByteArray> &damagedBytes, Seen &seen, const std::set<QUuid> &noteFiles)
+        const std::optional<QByteArray> &damagedBytes, Seen &seen, const NoteFiles &noteFiles)
     {
         StoreContents contents;
         if (manifestDamaged) {
@@ -293,8 +321,8 @@ Loaded load(const QString &root, const NoteNames &noteNames)
     Seen seen { loaded.seen, loaded.formats, loaded.noTextOrphans };
     QByteArray bytes;
     const ManifestFile file = readManifestOfNotes(root, noteNames, bytes);
-    std::optional<std::set<QUuid>> listed;
-    const auto noteFiles = [&]() -> const std::set<QUuid> & {
+    std::optional<NoteFiles> listed;
+    const auto noteFiles = [&]() -> const NoteFiles & {
         if (!listed) {
             listed = noteFilesOf(noteNames());
         }

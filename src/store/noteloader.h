@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <map>
-#include <set>
 
 // Builds the store's contents from a data directory, in the first way that applies: the current
 // manifest layout; the older layout, migrated; or a fresh start. Note files with text that the

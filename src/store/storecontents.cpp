@@ -2,7 +2,9 @@
 
 #include "store/palette.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 void StoreContents::appendTab(const QUuid &id, const QString &text)
 {
@@ -12,18 +14,44 @@ void StoreContents::appendTab(const QUuid &id, const QString &text)
     colorIndices.insert(id, color);
 }
 
+namespace {
+
+// Sets each record's value from the map, walking the map beside the records sorted the same
+// way: one pass instead of a search per tab.
+template <typename T, typename Set>
+void fillFrom(const QMap<QUuid, T> &map, const std::vector<TabRecord *> &sorted, Set set)
+{
+    auto entry = map.cbegin();
+    for (TabRecord *record : sorted) {
+        while (entry != map.cend() && TabIDOrder()(entry.key(), record->id)) {
+            ++entry;
+        }
+        if (entry != map.cend() && entry.key() == record->id) {
+            set(*record, entry.value());
+        }
+    }
+}
+
+} // namespace
+
 Manifest StoreContents::manifest() const
 {
     Manifest manifest;
     manifest.active = activeTabID;
     manifest.tabs.reserve(tabIDs.size());
+    std::vector<TabRecord *> sorted;
+    sorted.reserve(std::size_t(tabIDs.size()));
     for (const QUuid &id : tabIDs) {
-        const auto textSize = textSizes.constFind(id);
-        const auto paper = paperIndices.constFind(id);
-        manifest.tabs.append({ id, colorIndices.value(id, 0),
-            textSize == textSizes.constEnd() ? std::nullopt : std::optional(*textSize),
-            paper == paperIndices.constEnd() ? std::nullopt : std::optional(*paper) });
+        manifest.tabs.append({ id, 0, {}, {} });
     }
+    for (TabRecord &record : manifest.tabs) {
+        sorted.push_back(&record);
+    }
+    std::sort(sorted.begin(), sorted.end(),
+        [](const TabRecord *a, const TabRecord *b) { return TabIDOrder()(a->id, b->id); });
+    fillFrom(colorIndices, sorted, [](TabRecord &record, qint64 color) { record.color = color; });
+    fillFrom(textSizes, sorted, [](TabRecord &record, double size) { record.textSize = size; });
+    fillFrom(paperIndices, sorted, [](TabRecord &record, qint64 paper) { record.paper = paper; });
     return manifest;
 }
 

@@ -2,6 +2,7 @@
 
 #include "store/editabletext.h"
 #include "store/manifest.h"
+#include "store/tabidorder.h"
 
 #include <QList>
 #include <QMap>
@@ -17,7 +18,7 @@ struct StoreContents {
     QUuid activeTabID;
     QMap<QUuid, EditableText> texts;
     // Tabs whose text is still only in its note file, in place of an entry in texts.
-    std::set<QUuid> unreadTexts;
+    std::set<QUuid, TabIDOrder> unreadTexts;
     QMap<QUuid, qint64> colorIndices;
     QMap<QUuid, double> textSizes;
     QMap<QUuid, qint64> paperIndices;

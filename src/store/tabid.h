@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 #include <QUuid>
@@ -14,6 +15,7 @@ namespace TabID {
 [[nodiscard]] QString canonical(const QUuid &id);
 // Accepts the canonical form in either case, and nothing else (no braces, no other lengths).
 [[nodiscard]] std::optional<QUuid> parse(QStringView text);
+[[nodiscard]] std::optional<QUuid> parse(QLatin1StringView text);
 // Accepts the canonical form itself, as this program spells it in a file name, and nothing else;
 // without a string made for each name of a folder of thousands.
 [[nodiscard]] std::optional<QUuid> parseCanonical(QByteArrayView text);
