@@ -1,5 +1,6 @@
 #include "store/manifest.h"
 
+#include "store/compactmanifest.h"
 #include "store/tabid.h"
 
 #include <QJsonArray>
@@ -114,6 +115,14 @@ namespace {
 } // namespace
 
 std::optional<Manifest> decodeCurrent(const QByteArray &json)
+{
+    if (std::optional<Manifest> compact = CompactManifest::read(json)) {
+        return compact;
+    }
+    return decodeCurrentJson(json);
+}
+
+std::optional<Manifest> decodeCurrentJson(const QByteArray &json)
 {
     const std::optional<Common> common = commonOf(json);
     if (!common) {

@@ -35,7 +35,11 @@ struct LegacyManifest {
 
 namespace ManifestCodec {
 
+// The shape encode writes is read by CompactManifest, anything else as a JSON document.
 [[nodiscard]] std::optional<Manifest> decodeCurrent(const QByteArray &json);
+// The same answer for every input, always through a JSON document (what the compact reading is
+// checked against).
+[[nodiscard]] std::optional<Manifest> decodeCurrentJson(const QByteArray &json);
 [[nodiscard]] std::optional<LegacyManifest> decodeLegacy(const QByteArray &json);
 // Compact JSON; keys without a value (textSize, paper) are left out.
 [[nodiscard]] QByteArray encode(const Manifest &manifest);

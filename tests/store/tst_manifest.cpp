@@ -1,3 +1,4 @@
+#include "store/compactmanifest.h"
 #include "store/manifest.h"
 
 #include <QtTest>
@@ -14,6 +15,8 @@ private Q_SLOTS:
     void integersMustBeWhole_data();
     void integersMustBeWhole();
     void identifiersAcceptEitherCase();
+    void compactReadingIsTheJsonReading_data();
+    void compactReadingIsTheJsonReading();
 };
 
 namespace {
@@ -99,6 +102,77 @@ void TestManifest::identifiersAcceptEitherCase()
     QVERIFY(!ManifestCodec::decodeLegacy(braces));
     const QByteArray nil = R"({"version":2,"tabs":["00000000-0000-0000-0000-000000000000"]})";
     QCOMPARE(ManifestCodec::decodeLegacy(nil)->tabs, QList<QUuid> { QUuid() });
+}
+
+void TestManifest::compactReadingIsTheJsonReading_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<bool>("decoded");
+    const QByteArray id = "\"0F8FAD5B-D9CB-469F-A165-70867728950E\"";
+    const auto tabs = [&](const QByteArray &record) {
+        return R"({"version":3,"tabs":[{"id":)" + id + ',' + record + "}]}";
+    };
+    const auto row = [](const char *name, const QByteArray &json, bool compact, bool decoded) {
+        QTest::newRow(name) << json << compact << decoded;
+    };
+    const QByteArray written = ManifestCodec::encode(
+        { 3, { { first, -4, 16.5, 11 }, { second, 47, 28.0, {} } }, second });
+    row("as written", written, true, true);
+    row("indented", QJsonDocument::fromJson(written).toJson(), true, true);
+    row("other key order", R"({"tabs":[{"color":1,"id":)" + id + R"(}],"version":3})", true, true);
+    row("lower-case id",
+        R"({"version":3,"tabs":[{"color":1,"id":"0f8fad5b-d9cb-469f-a165-70867728950e"}]})", true,
+        true);
+    row("no tabs", R"({"version":3,"tabs":[]})", true, true);
+    row("whole size", tabs(R"("color":0,"textSize":15)"), true, true);
+    row("fractions", tabs(R"("color":0,"textSize":-0.25)"), true, true);
+    // Left to the JSON decoding.
+    row("escaped id",
+        R"({"version":3,"tabs":[{"color":1,"id":"\u0030F8FAD5B-D9CB-469F-A165-70867728950E"}]})",
+        false, true);
+    row("twice", R"({"version":3,"version":3,"tabs":[{"color":1,"id":)" + id + "}]}", false, true);
+    row("null paper", tabs(R"("color":0,"paper":null)"), false, true);
+    row("float color", tabs(R"("color":3.0)"), false, true);
+    row("sixteen digits", tabs(R"("color":1234567890123456)"), false, true);
+    // JSON reads it as 0, not -0.
+    row("negative zero", tabs(R"("color":0,"textSize":-0)"), false, true);
+    row("exponent", tabs(R"("color":0,"textSize":1e1)"), false, true);
+    row("other key", tabs(R"("color":0,"pinned":[true,{}])"), false, true);
+    row("byte-order mark", "\xEF\xBB\xBF" + written, false, true);
+    row("non-ASCII key", tabs("\"color\":0,\"n\xC3\xA4\":1"), false, true);
+    // Refused by both.
+    row("leading zero", tabs(R"("color":0,"textSize":015.5)"), false, false);
+    row("garbage after", written + "x", false, false);
+    row("cut short", written.chopped(2), false, false);
+    row("no colour", tabs(R"("paper":1)"), false, false);
+    row("no version", R"({"tabs":[]})", false, false);
+    row("short id", R"({"version":3,"tabs":[{"color":1,"id":"0F8F"}]})", false, false);
+    row("infinite size", tabs(R"("color":0,"textSize":1)" + QByteArray(400, '0') + ".5"), false,
+        false);
+    row("legacy", R"({"version":2,"tabs":[)" + id + "]}", false, false);
+}
+
+// The compact reading takes the shape written here and declines the rest, and either way the
+// answer is the JSON document's, to the spelling of every number.
+void TestManifest::compactReadingIsTheJsonReading()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(bool, compact);
+    QFETCH(bool, decoded);
+    const auto spelled = [](const std::optional<Manifest> &manifest) {
+        return manifest
+            ? ManifestCodec::encode(*manifest) + ' ' + QByteArray::number(manifest->version)
+            : QByteArray("none");
+    };
+    const std::optional<Manifest> expected = ManifestCodec::decodeCurrentJson(json);
+    QCOMPARE(expected.has_value(), decoded);
+    const std::optional<Manifest> read = CompactManifest::read(json);
+    QCOMPARE(read.has_value(), compact);
+    if (read) {
+        QCOMPARE(spelled(read), spelled(expected));
+    }
+    QCOMPARE(spelled(ManifestCodec::decodeCurrent(json)), spelled(expected));
 }
 
 QTEST_GUILESS_MAIN(TestManifest)
