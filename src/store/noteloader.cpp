@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <numeric>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
@@ -97,19 +96,16 @@ namespace {
     StoreContents fromCurrent(const Manifest &manifest)
     {
         // The maps are filled in their own order, each insert at the end (one comparison, not a
-        // search): the records sorted by identifier, a repeated one after its first mention.
+        // search), a repeated identifier after its first mention.
         const QList<TabRecord> &tabs = manifest.tabs;
-        std::vector<qsizetype> byID(std::size_t(tabs.size()));
-        std::iota(byID.begin(), byID.end(), qsizetype(0));
-        std::stable_sort(byID.begin(), byID.end(),
-            [&](qsizetype a, qsizetype b) { return TabIDOrder()(tabs[a].id, tabs[b].id); });
         StoreContents contents;
         std::vector<bool> repeated(std::size_t(tabs.size()));
-        for (const qsizetype index : byID) {
-            const TabRecord &record = tabs[index];
+        for (const PlacedTabID &placed :
+            sortedByTabID(tabs, [](const TabRecord &record) { return record.id; })) {
+            const TabRecord &record = tabs[placed.position];
             // A hand-edited list may name a tab twice; the first mention wins.
             if (!contents.unreadTexts.empty() && *contents.unreadTexts.rbegin() == record.id) {
-                repeated[std::size_t(index)] = true;
+                repeated[std::size_t(placed.position)] = true;
                 continue;
             }
             contents.unreadTexts.insert(contents.unreadTexts.end(), record.id);
@@ -138,9 +134,17 @@ namespace {
     // whether any was dropped.
     bool dropClosedTabs(const QString &root, StoreContents &contents, const NoteFiles &noteFiles)
     {
+        // The tabs without a note file, found by walking the colours (one per tab, in the same
+        // order as the files) beside the files.
+        std::vector<QUuid> withoutFile;
+        std::set_difference(contents.colorIndices.keyBegin(), contents.colorIndices.keyEnd(),
+            noteFiles.begin(), noteFiles.end(), std::back_inserter(withoutFile), TabIDOrder());
+        if (withoutFile.empty()) {
+            return false;
+        }
         QList<QUuid> closed;
         for (const QUuid &id : std::as_const(contents.tabIDs)) {
-            if (!std::binary_search(noteFiles.begin(), noteFiles.end(), id, TabIDOrder())
+            if (std::binary_search(withoutFile.begin(), withoutFile.end(), id, TabIDOrder())
                 && QFileInfo::exists(DataDirectory::archivePath(root, id))) {
                 closed.append(id);
             }

@@ -2,9 +2,7 @@
 
 #include "store/palette.h"
 
-#include <algorithm>
 #include <array>
-#include <vector>
 
 void StoreContents::appendTab(const QUuid &id, const QString &text)
 {
@@ -16,18 +14,19 @@ void StoreContents::appendTab(const QUuid &id, const QString &text)
 
 namespace {
 
-// Sets each record's value from the map, walking the map beside the records sorted the same
-// way: one pass instead of a search per tab.
+// Sets each record's value from the map, walking the map beside the records' identifiers in the
+// same order: one pass instead of a search per tab.
 template <typename T, typename Set>
-void fillFrom(const QMap<QUuid, T> &map, const std::vector<TabRecord *> &sorted, Set set)
+void fillFrom(const QMap<QUuid, T> &map, const std::vector<PlacedTabID> &sorted,
+    QList<TabRecord> &records, Set set)
 {
     auto entry = map.cbegin();
-    for (TabRecord *record : sorted) {
-        while (entry != map.cend() && TabIDOrder()(entry.key(), record->id)) {
+    for (const PlacedTabID &placed : sorted) {
+        while (entry != map.cend() && TabIDOrder()(entry.key(), placed.id)) {
             ++entry;
         }
-        if (entry != map.cend() && entry.key() == record->id) {
-            set(*record, entry.value());
+        if (entry != map.cend() && entry.key() == placed.id) {
+            set(records[placed.position], entry.value());
         }
     }
 }
@@ -39,19 +38,18 @@ Manifest StoreContents::manifest() const
     Manifest manifest;
     manifest.active = activeTabID;
     manifest.tabs.reserve(tabIDs.size());
-    std::vector<TabRecord *> sorted;
-    sorted.reserve(std::size_t(tabIDs.size()));
     for (const QUuid &id : tabIDs) {
         manifest.tabs.append({ id, 0, {}, {} });
     }
-    for (TabRecord &record : manifest.tabs) {
-        sorted.push_back(&record);
-    }
-    std::sort(sorted.begin(), sorted.end(),
-        [](const TabRecord *a, const TabRecord *b) { return TabIDOrder()(a->id, b->id); });
-    fillFrom(colorIndices, sorted, [](TabRecord &record, qint64 color) { record.color = color; });
-    fillFrom(textSizes, sorted, [](TabRecord &record, double size) { record.textSize = size; });
-    fillFrom(paperIndices, sorted, [](TabRecord &record, qint64 paper) { record.paper = paper; });
+    const std::vector<PlacedTabID> sorted
+        = sortedByTabID(tabIDs, [](const QUuid &id) { return id; });
+    QList<TabRecord> &tabs = manifest.tabs;
+    fillFrom(
+        colorIndices, sorted, tabs, [](TabRecord &record, qint64 color) { record.color = color; });
+    fillFrom(
+        textSizes, sorted, tabs, [](TabRecord &record, double size) { record.textSize = size; });
+    fillFrom(
+        paperIndices, sorted, tabs, [](TabRecord &record, qint64 paper) { record.paper = paper; });
     return manifest;
 }
 

@@ -2,7 +2,9 @@
 
 #include <QUuid>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 // QUuid's own order (operator<: the variant first, then the fields), compared inline. QUuid's
 // operator< calls variant() and isNull() out of line for both sides of every comparison, which
@@ -42,3 +44,25 @@ struct TabIDOrder {
         return (top & 0xE0) == 0xC0 ? QUuid::Microsoft : QUuid::Reserved;
     }
 };
+
+// An identifier and where it stands in a list.
+struct PlacedTabID {
+    QUuid id;
+    qsizetype position = 0;
+};
+
+// The identifiers of items with their positions, in TabIDOrder and a repeated one by position:
+// maps keyed by identifier are filled or read in one pass along it.
+template <typename Items, typename IdOf>
+[[nodiscard]] std::vector<PlacedTabID> sortedByTabID(const Items &items, IdOf idOf)
+{
+    std::vector<PlacedTabID> placed;
+    placed.reserve(std::size_t(items.size()));
+    for (qsizetype position = 0; position < items.size(); ++position) {
+        placed.push_back({ idOf(items[position]), position });
+    }
+    std::sort(placed.begin(), placed.end(), [](const PlacedTabID &a, const PlacedTabID &b) {
+        return TabIDOrder()(a.id, b.id) || (a.id == b.id && a.position < b.position);
+    });
+    return placed;
+}
