@@ -2,6 +2,8 @@
 #include "app/launch.h"
 #include "app/translations.h"
 #include "platform/activationtoken.h"
+#include "store/datadirectory.h"
+#include "store/folderlisting.h"
 
 #include <QApplication>
 
@@ -11,6 +13,8 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = launch.finishBeforeStart()) {
         return *status;
     }
+    // Listed while Qt brings up the display; the store takes the names when it loads.
+    FolderListing::startAhead(DataDirectory::notesFolder(DataDirectory::resolve()));
     QApplication app(argc, argv);
     activateOnlyOnRequest();
     // The program's name, the same in every language (untranslated).

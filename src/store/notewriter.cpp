@@ -3,6 +3,7 @@
 #include "store/archivetarget.h"
 #include "store/boundedfile.h"
 #include "store/datadirectory.h"
+#include "store/folderlisting.h"
 #include "store/foldernames.h"
 #include "store/folderwatcher.h"
 #include "store/manifestmerge.h"
@@ -60,16 +61,11 @@ StoreContents NoteWriter::load()
         m_writableCheck.start();
     }
     // The notes folder is listed once, for the loader and the clean-up below, on a thread of its
-    // own while the manifest is decoded: with thousands of notes the two take about as long.
-    std::future<QList<QByteArray>> listing
-        = std::async(std::launch::async, [notesFolder] { return FolderNames::of(notesFolder); });
-    std::optional<QList<QByteArray>> noteNames;
-    const NoteLoader::NoteNames listed = [&]() -> const QList<QByteArray> & {
-        if (!noteNames) {
-            noteNames = listing.get();
-        }
-        return *noteNames;
-    };
+    // own (started ahead at a start) while the manifest is decoded: with thousands of notes the
+    // two take about as long.
+    FolderListing listing = FolderListing::take(notesFolder);
+    const NoteLoader::NoteNames listed
+        = [&]() -> const QList<QByteArray> & { return listing.names(); };
     // Read before the loader reads it: a manifest replaced meanwhile then looks changed.
     const QString manifestPath = DataDirectory::manifestPath(m_root);
     const DiskFingerprint manifestStamp = DiskFingerprint::stamp(manifestPath);
