@@ -176,6 +176,12 @@ void NoteWriter::rescan(const QSet<QString> &paths, bool everything)
         if (SyncNames::isManifestConflictCopy(QFileInfo(path).fileName())) {
             m_lookForManifestCopies = true;
         }
+        if (const std::optional<QUuid> copyOf
+            = SyncNames::conflictCopyOf(QFileInfo(path).fileName());
+            copyOf && path.startsWith(notes) && m_source.noteSnapshot(*copyOf)
+            && QFileInfo::exists(path)) {
+            m_conflictSeen.insert(*copyOf);
+        }
         const std::optional<QUuid> id = NoteFile::idFromFileName(QFileInfo(path).fileName());
         if (!id || !m_source.noteSnapshot(*id)) {
             continue;
@@ -325,6 +331,7 @@ bool NoteWriter::archiveNote(const QUuid &id)
     if (archived) {
         m_seen.erase(id);
         m_conflictSeen.erase(id);
+        m_writtenHere.erase(id);
         m_formats.erase(id);
         m_dirtyNoteIDs.erase(id);
         m_changes.erase(id);
@@ -461,6 +468,7 @@ void NoteWriter::takeIn(const SaveOutcome &outcome)
         }
         m_seen.insert_or_assign(note.id, note.written);
         m_conflictSeen.erase(note.id);
+        m_writtenHere.insert(note.id);
         // The text of a tab that could not be closed is on disk now, in its note file.
         m_failures.clear(DataDirectory::archivePath(m_root, note.id));
         // A note that changed while it was written is still dirty.
@@ -550,6 +558,7 @@ bool NoteWriter::flushNote(const QUuid &id, AtomicFile::FolderSync folderSync)
     }
     m_seen.insert_or_assign(id, written);
     m_conflictSeen.erase(id);
+    m_writtenHere.insert(id);
     // The text of a tab that could not be closed is on disk now, in its note file.
     m_failures.clear(DataDirectory::archivePath(m_root, id));
     return true;
@@ -629,22 +638,19 @@ bool NoteWriter::takeInOutsideVersion(const QUuid &id)
 std::optional<QUuid> NoteWriter::keepTextLostInConflict(
     const QUuid &id, const QString &shown, const QString &replacement)
 {
-    bool conflict = m_conflictSeen.erase(id) > 0;
-    if (NoteText::isBlank(shown) || replacement.contains(shown)) {
+    // Without a copy, someone edited the note: their text is the note's now. A text that came
+    // from elsewhere is kept by the computer that wrote it.
+    const bool conflict = m_conflictSeen.erase(id) > 0;
+    const bool ours = m_writtenHere.erase(id) > 0;
+    if (!conflict || !ours || NoteText::isBlank(shown) || replacement.contains(shown)) {
         return std::nullopt;
     }
     const QDir notes(DataDirectory::notesFolder(m_root));
     for (const QString &name : conflictCopyNames()) {
-        if (SyncNames::conflictCopyOf(name) == id) {
-            if (NoteFile::readText(notes.filePath(name)).value_or(QString()).contains(shown)) {
-                return std::nullopt; // adopted as a tab of its own next
-            }
-            conflict = true;
+        if (SyncNames::conflictCopyOf(name) == id
+            && NoteFile::readText(notes.filePath(name)).value_or(QString()).contains(shown)) {
+            return std::nullopt; // adopted as a tab of its own next
         }
-    }
-    // Without a copy, someone edited the note: their text is the note's now.
-    if (!conflict) {
-        return std::nullopt;
     }
     for (const TabRecord &tab : m_source.manifest().tabs) {
         if (tab.id != id && m_source.noteText(tab.id).value_or(QString()).contains(shown)) {
@@ -865,6 +871,7 @@ std::optional<QUuid> NoteWriter::writeNewNote(const QUuid &like, const QString &
         return std::nullopt;
     }
     m_seen.insert_or_assign(fresh, written);
+    m_writtenHere.insert(fresh);
     rememberFormat(fresh, kept);
     return fresh;
 }

@@ -233,11 +233,12 @@ private:
     // removed). They join the tabs; true when any did.
     bool adoptNoteFiles(const QStringList &names);
     // The note's file now holds replacement instead of what its tab shows, and a sync tool set
-    // versions of the note aside (now, or since this program last wrote it): it does so when
-    // several computers write the note at one moment, and of two copies it gave one name on two
-    // computers it keeps one, dropping the other's text. What the tab shows, unless replacement,
-    // a copy or another tab holds it, is saved into a note of a fresh identifier, returned here,
-    // to open beside.
+    // versions of the note aside since this program last wrote or reloaded it (the watcher named
+    // a copy, or one was adopted: m_conflictSeen). It does so when several computers write the
+    // note at one moment, and of two copies it gave one name on two computers it keeps one,
+    // dropping the other's text. What the tab shows, when this program wrote it (m_writtenHere)
+    // and neither replacement, a copy nor another tab holds it, is saved into a note of a fresh
+    // identifier, returned here, to open beside.
     [[nodiscard]] std::optional<QUuid> keepTextLostInConflict(
         const QUuid &id, const QString &shown, const QString &replacement);
     [[nodiscard]] QStringList manifestCopies() const;
@@ -320,9 +321,11 @@ private:
     // one, and while one could not be read.
     bool m_lookForManifestCopies = true;
     QStringList m_adoptedNoteCopies;
-    // Open notes of which a sync tool's copy arrived since this program last wrote or reloaded
-    // them (keepTextLostInConflict).
+    // Open notes of which a sync tool's copy was named by the watcher or adopted since this
+    // program last wrote or reloaded them (keepTextLostInConflict).
     std::set<QUuid> m_conflictSeen;
+    // Open notes whose file holds what this program wrote there, not a text read from it.
+    std::set<QUuid> m_writtenHere;
     QStringList m_setAside;
     // What the archive folder's files held when last listed, so a listing reads only the changed.
     mutable NoteArchive::Reader m_archive;

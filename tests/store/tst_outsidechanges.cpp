@@ -228,7 +228,8 @@ private Q_SLOTS:
         QTRY_COMPARE(readBytes(note(kept)), QByteArray("second"));
         QTRY_COMPARE(manifestIDs(), QList<QUuid>({ m_first, kept }));
         QVERIFY(!QFile::exists(note(m_second)));
-        QCOMPARE(readBytes(DataDirectory::archivePath(root(), m_second)), QByteArray("an older text"));
+        QCOMPARE(
+            readBytes(DataDirectory::archivePath(root(), m_second)), QByteArray("an older text"));
     }
 
     // A note file no tab shows, from an editor or a tab whose manifest has not come yet.
@@ -276,30 +277,40 @@ private Q_SLOTS:
 
     // Computers wrote a note at one moment: the sync tool set the version that lost aside, and
     // of two copies it gave one name on two computers it keeps one, dropping the other's text.
-    // What this computer showed stays a tab, unless the new text or a copy holds it.
+    // What this computer wrote stays a tab, unless the new text or a copy holds it; a text it
+    // only showed is left to the computer that wrote it.
     void conflictKeepsWhatNoCopyHolds_data()
     {
+        QTest::addColumn<bool>("typedHere");
         QTest::addColumn<QByteArray>("copied");
         QTest::addColumn<bool>("copyFirst");
         QTest::addColumn<QStringList>("texts");
-        const QStringList kept { "second", "the note as before", "the winner" };
-        const QStringList keptBoth { "a third version", "second", "the note as before",
-            "the winner" };
         for (const bool copyFirst : { false, true }) {
             const char *when = copyFirst ? ", taken in before the new text" : ", with the new text";
-            QTest::addRow("the copy holds what was shown%s", when)
-                << QByteArray("the note as before") << copyFirst << kept;
+            QTest::addRow("the copy holds what was typed here%s", when)
+                << true << QByteArray("typed here") << copyFirst
+                << QStringList { "second", "the winner", "typed here" };
             QTest::addRow("the copy holds another computer's text%s", when)
-                << QByteArray("a third version") << copyFirst << keptBoth;
+                << true << QByteArray("a third version") << copyFirst
+                << QStringList { "a third version", "second", "the winner", "typed here" };
         }
+        QTest::newRow("the text shown came from elsewhere")
+            << false << QByteArray("a third version") << false
+            << QStringList { "a third version", "second", "the winner" };
     }
 
     void conflictKeepsWhatNoCopyHolds()
     {
+        QFETCH(bool, typedHere);
         QFETCH(QByteArray, copied);
         QFETCH(bool, copyFirst);
         QFETCH(QStringList, texts);
         QCOMPARE(m_store->text(m_first), QStringLiteral("the note as before"));
+        if (typedHere) {
+            m_store->select(m_first);
+            m_store->setActiveText("typed here");
+            m_store->flush();
+        }
         // The store's first look at the folder is over.
         QCoreApplication::processEvents();
         const QString copy = DataDirectory::notesFolder(root()) + u'/'
