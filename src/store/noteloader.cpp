@@ -341,6 +341,12 @@ Loaded load(const QString &root, const NoteNames &noteNames)
                 const bool dropped = dropClosedTabs(root, loaded.contents, noteFiles());
                 loaded.manifestOutdated
                     = adoptNoteFiles(root, loaded.contents, seen, noteFiles()) > 0 || dropped;
+                // Every record became a tab as it was: the decoded list is the tabs' own.
+                const bool asListed = !loaded.manifestOutdated
+                    && loaded.contents.tabIDs.size() == manifest->tabs.size();
+                loaded.manifest = asListed ? Manifest { Manifest::currentVersion, manifest->tabs,
+                    loaded.contents.activeTabID }
+                                           : loaded.contents.manifest();
                 return loaded;
             }
         } else if (const std::optional<LegacyManifest> legacy
@@ -350,6 +356,7 @@ Loaded load(const QString &root, const NoteNames &noteNames)
                 loaded.contents = fromLegacy(*legacy);
                 adoptNoteFiles(root, loaded.contents, seen, noteFiles());
                 loaded.manifestOutdated = true;
+                loaded.manifest = loaded.contents.manifest();
                 return loaded;
             }
         }
@@ -358,6 +365,7 @@ Loaded load(const QString &root, const NoteNames &noteNames)
     loaded.contents = freshStart(root, damaged,
         file == ManifestFile::Read ? std::optional(bytes) : std::nullopt, seen, noteFiles());
     loaded.manifestOutdated = true;
+    loaded.manifest = loaded.contents.manifest();
     return loaded;
 }
 

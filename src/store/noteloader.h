@@ -25,6 +25,8 @@ struct Loaded {
     // The texts of the tabs a manifest lists stay in their files (unreadTexts), to be read when
     // first asked for: a start with thousands of tabs shows its window before it has read them.
     StoreContents contents;
+    // The manifest that lists them (contents.manifest()): what the writer's merges start from.
+    Manifest manifest;
     // Note files no tab lists that hold no note (not UTF-8, or too large): to be set aside into
     // the archive, where the user sees them.
     QStringList noTextOrphans;

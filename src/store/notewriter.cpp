@@ -81,7 +81,7 @@ StoreContents NoteWriter::load()
         }
     }
     m_seen = std::move(loaded.seen);
-    m_manifestBase = loaded.contents.manifest().tabs;
+    m_manifestBase = loaded.manifest.tabs;
     m_formats = std::move(loaded.formats);
     for (const QString &orphan : std::as_const(loaded.noTextOrphans)) {
         (void)(m_readOnly || setAsideFile(orphan));
@@ -92,7 +92,7 @@ StoreContents NoteWriter::load()
         m_manifestBytes = manifestBytes;
     } else if (loaded.manifestOutdated) {
         DiskFingerprint written;
-        const QByteArray bytes = ManifestCodec::encode(loaded.contents.manifest());
+        const QByteArray bytes = ManifestCodec::encode(loaded.manifest);
         if (writeFile(manifestPath, bytes, AtomicFile::FolderSync::Now, {}, &written)) {
             m_manifestSeen = written;
             m_manifestBytes = bytes;

@@ -32,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         = NoteLoader::load(root, FolderNames::of(DataDirectory::notesFolder(root)));
     // What every load promises, whatever the input.
     if (loaded.contents.tabIDs.isEmpty()
-        || !loaded.contents.tabIDs.contains(loaded.contents.activeTabID)) {
+        || !loaded.contents.tabIDs.contains(loaded.contents.activeTabID)
+        || ManifestCodec::encode(loaded.manifest)
+            != ManifestCodec::encode(loaded.contents.manifest())) {
         __builtin_trap();
     }
     return 0;
