@@ -2,7 +2,18 @@
 
 #include "store/foldernames.h"
 
+#include <chrono>
+
 namespace {
+
+// File systems keep times in ticks, of milliseconds or (FAT) of two seconds: a folder changed
+// this recently may change again within the same tick, under the same time.
+bool settled(const DiskFingerprint &stamp)
+{
+    constexpr std::chrono::nanoseconds tick = std::chrono::seconds(2);
+    const std::chrono::nanoseconds now = std::chrono::system_clock::now().time_since_epoch();
+    return stamp.exists && stamp.modifiedNs < (now - tick).count();
+}
 
 std::optional<FolderListing> &ahead()
 {
@@ -15,6 +26,7 @@ std::optional<FolderListing> &ahead()
 FolderListing::FolderListing(const QString &folder)
     : m_folder(folder)
     , m_stamp(DiskFingerprint::stamp(folder))
+    , m_settled(settled(m_stamp))
     , m_listing(std::async(std::launch::async, [folder] { return FolderNames::of(folder); }))
 {
 }
@@ -24,12 +36,16 @@ void FolderListing::startAhead(const QString &folder) { ahead().emplace(FolderLi
 FolderListing FolderListing::take(const QString &folder)
 {
     std::optional<FolderListing> started = std::exchange(ahead(), std::nullopt);
-    // A directory's modification time moves with every entry made, removed or renamed in it.
-    if (started && started->m_folder == folder && started->m_stamp.exists
-        && DiskFingerprint::stamp(folder).sameStamp(started->m_stamp)) {
+    if (started && started->m_folder == folder && started->isCurrent()) {
         return std::move(*started);
     }
     return FolderListing(folder);
+}
+
+bool FolderListing::isCurrent() const
+{
+    // A directory's modification time moves with every entry made, removed or renamed in it.
+    return m_settled && DiskFingerprint::stamp(m_folder).sameStamp(m_stamp);
 }
 
 const QList<QByteArray> &FolderListing::names()

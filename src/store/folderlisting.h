@@ -18,7 +18,7 @@ public:
     // Starts listing folder for the first take() of it; main thread only, once.
     static void startAhead(const QString &folder);
     // The listing started ahead for folder, if the folder has had no entry added, removed or
-    // renamed since (its stamp is unchanged); else one started now.
+    // renamed since (isCurrent); else one started now.
     [[nodiscard]] static FolderListing take(const QString &folder);
 
     FolderListing(FolderListing &&) = default;
@@ -27,6 +27,9 @@ public:
 
     // Waits for the listing.
     [[nodiscard]] const QList<QByteArray> &names();
+    // No entry was added to the folder, removed or renamed since the listing began: its stamp
+    // is unchanged, and its time was old enough then that a change would have moved it.
+    [[nodiscard]] bool isCurrent() const;
 
 private:
     explicit FolderListing(const QString &folder);
@@ -34,6 +37,8 @@ private:
     QString m_folder;
     // The folder's stamp as the listing began.
     DiskFingerprint m_stamp;
+    // Its time was far enough in the past for a later change to show in it.
+    bool m_settled = false;
     std::future<QList<QByteArray>> m_listing;
     std::optional<QList<QByteArray>> m_names;
 };

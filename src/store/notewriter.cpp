@@ -80,6 +80,7 @@ StoreContents NoteWriter::load()
             StaleTemporaries::remove(folder, FolderNames::of(folder), start);
         }
     }
+    m_loadListing = std::move(listing);
     m_seen = std::move(loaded.seen);
     m_manifestBase = loaded.manifest.tabs;
     m_formats = std::move(loaded.formats);
@@ -151,7 +152,12 @@ void NoteWriter::watch(OutsideChanges &listener)
     // note changed between the load and now is found by the check before its next write.
     QTimer::singleShot(0, this, [this] {
         bool writeNeeded = mergeOutsideManifest();
-        writeNeeded = adoptNoteFiles(conflictCopyNames()) || writeNeeded;
+        // Watched by now: the load's listing is complete if the folder has not changed since.
+        std::optional<FolderListing> listed = std::exchange(m_loadListing, std::nullopt);
+        const QStringList copies = listed && listed->isCurrent()
+            ? conflictCopyNames(listed->names())
+            : conflictCopyNames();
+        writeNeeded = adoptNoteFiles(copies) || writeNeeded;
         if (writeNeeded) {
             writeManifest();
         }
@@ -662,11 +668,16 @@ std::optional<QUuid> NoteWriter::keepTextLostInConflict(
 
 QStringList NoteWriter::conflictCopyNames() const
 {
+    return conflictCopyNames(FolderNames::of(DataDirectory::notesFolder(m_root)));
+}
+
+QStringList NoteWriter::conflictCopyNames(const QList<QByteArray> &notesFolderNames)
+{
     // A note's own name (an identifier of 36 characters and ".txt") is never one: with thousands
     // of notes, only the longer names are looked at.
     constexpr qsizetype noteNameBytes = 36 + NoteFile::suffix.size();
     QStringList names;
-    for (const QByteArray &raw : FolderNames::of(DataDirectory::notesFolder(m_root))) {
+    for (const QByteArray &raw : notesFolderNames) {
         if (raw.size() > noteNameBytes) {
             const QString name = QFile::decodeName(raw);
             if (SyncNames::conflictCopyOf(name)) {

@@ -3,6 +3,7 @@
 #include "store/archivednote.h"
 #include "store/atomicfile.h"
 #include "store/diskfingerprint.h"
+#include "store/folderlisting.h"
 #include "store/manifest.h"
 #include "store/notearchive.h"
 #include "store/notefile.h"
@@ -242,7 +243,9 @@ private:
     [[nodiscard]] std::optional<QUuid> keepTextLostInConflict(
         const QUuid &id, const QString &shown, const QString &replacement);
     [[nodiscard]] QStringList manifestCopies() const;
+    // The sync tools' copies among the names of the notes folder (by default listed now).
     [[nodiscard]] QStringList conflictCopyNames() const;
+    [[nodiscard]] static QStringList conflictCopyNames(const QList<QByteArray> &notesFolderNames);
     void removeMergedManifestCopies();
     // Tabs closed elsewhere whose text this computer keeps, each now in a note of its own: the
     // old identifier of each, the new one, and the text the new note holds.
@@ -335,6 +338,9 @@ private:
     OutsideChanges *m_listener = nullptr;
     // Counts each note's changes, so a save tells whether the note changed again while it wrote.
     std::map<QUuid, quint64> m_changes;
+    // The notes folder as the load listed it, for the first look for copies once the folder is
+    // watched: thousands of notes are not listed twice before the first frame is painted.
+    std::optional<FolderListing> m_loadListing;
     QTimer m_autosave;
     // Started by the first change since the last save and not by later ones: the debounce alone
     // never saves while the keys never pause.

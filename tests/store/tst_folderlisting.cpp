@@ -63,6 +63,23 @@ private Q_SLOTS:
         QCOMPARE(sorted(FolderListing::take(m_path).names()), names);
     }
 
+    // A folder changed a moment ago may change again under the same time (a file system's tick):
+    // its listing ahead is not taken, even when the time says nothing moved.
+    void aChangeWithinOneTickIsListed()
+    {
+        const struct stat before = folderInfo();
+        const time_t now = ::time(nullptr);
+        setFolderTime(now);
+        const qsizetype threads = threadCount();
+        FolderListing::startAhead(m_path);
+        QTRY_COMPARE(threadCount(), threads);
+        write(QStringLiteral("c.txt"));
+        setFolderTime(now);
+        QCOMPARE(folderInfo().st_size, before.st_size);
+        QCOMPARE(sorted(FolderListing::take(m_path).names()),
+            QStringList({ "a.txt", "b.txt", "c.txt" }));
+    }
+
     void anotherFolderIsListedNow()
     {
         FolderListing::startAhead(m_path);
@@ -85,6 +102,13 @@ private:
     {
         const timespec times[2] = { { seconds, 0 }, { seconds, 0 } };
         QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(m_path).constData(), times, 0), 0);
+    }
+
+    struct stat folderInfo() const
+    {
+        struct stat info { };
+        ::stat(QFile::encodeName(m_path).constData(), &info);
+        return info;
     }
 
     static qsizetype threadCount()

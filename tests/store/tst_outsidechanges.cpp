@@ -259,6 +259,34 @@ private Q_SLOTS:
         QCOMPARE(manifestIDs(), m_store->tabIDs());
     }
 
+    // Copies set aside while no Tovanel ran are taken in on the first turn of the event loop,
+    // long before the watcher would report them, one made just after the load too (the load's
+    // listing of the folder is no longer complete then).
+    void copiesFromBeforeTheWatchAreTakenInAtOnce_data()
+    {
+        QTest::addColumn<bool>("beforeTheLoad");
+        QTest::newRow("before the load") << true;
+        QTest::newRow("just after the load") << false;
+    }
+    void copiesFromBeforeTheWatchAreTakenInAtOnce()
+    {
+        QFETCH(bool, beforeTheLoad);
+        m_store.reset();
+        const QString name
+            = NoteFile::fileName(m_first).chopped(4) + ".sync-conflict-20270102-225217-QHVEJ5O.txt";
+        const QString copy = DataDirectory::notesFolder(root()) + u'/' + name;
+        if (beforeTheLoad) {
+            writeBytes(copy, "the version that lost");
+        }
+        m_store = std::make_unique<TabsStore>(root());
+        if (!beforeTheLoad) {
+            writeBytes(copy, "the version that lost");
+        }
+        QCoreApplication::processEvents();
+        const QUuid adopted = SyncNames::adoptedID(name, "the version that lost");
+        QCOMPARE(m_store->tabIDs(), QList<QUuid>({ m_first, adopted, m_second }));
+    }
+
     // The copy was adopted on another computer first and typed in there: that note stays as it
     // is, and the copy goes.
     void conflictCopyAdoptedElsewhereKeepsItsNote()
