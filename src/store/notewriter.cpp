@@ -337,7 +337,6 @@ bool NoteWriter::archiveNote(const QUuid &id)
     if (archived) {
         m_seen.erase(id);
         m_conflictSeen.erase(id);
-        m_writtenHere.erase(id);
         m_formats.erase(id);
         m_dirtyNoteIDs.erase(id);
         m_changes.erase(id);
@@ -474,7 +473,6 @@ void NoteWriter::takeIn(const SaveOutcome &outcome)
         }
         m_seen.insert_or_assign(note.id, note.written);
         m_conflictSeen.erase(note.id);
-        m_writtenHere.insert(note.id);
         // The text of a tab that could not be closed is on disk now, in its note file.
         m_failures.clear(DataDirectory::archivePath(m_root, note.id));
         // A note that changed while it was written is still dirty.
@@ -564,7 +562,6 @@ bool NoteWriter::flushNote(const QUuid &id, AtomicFile::FolderSync folderSync)
     }
     m_seen.insert_or_assign(id, written);
     m_conflictSeen.erase(id);
-    m_writtenHere.insert(id);
     // The text of a tab that could not be closed is on disk now, in its note file.
     m_failures.clear(DataDirectory::archivePath(m_root, id));
     return true;
@@ -644,11 +641,8 @@ bool NoteWriter::takeInOutsideVersion(const QUuid &id)
 std::optional<QUuid> NoteWriter::keepTextLostInConflict(
     const QUuid &id, const QString &shown, const QString &replacement)
 {
-    // Without a copy, someone edited the note: their text is the note's now. A text that came
-    // from elsewhere is kept by the computer that wrote it.
-    const bool conflict = m_conflictSeen.erase(id) > 0;
-    const bool ours = m_writtenHere.erase(id) > 0;
-    if (!conflict || !ours || NoteText::isBlank(shown) || replacement.contains(shown)) {
+    // Without a copy, someone edited the note: their text is the note's now.
+    if (!m_conflictSeen.erase(id) || NoteText::isBlank(shown) || replacement.contains(shown)) {
         return std::nullopt;
     }
     const QDir notes(DataDirectory::notesFolder(m_root));
@@ -882,7 +876,6 @@ std::optional<QUuid> NoteWriter::writeNewNote(const QUuid &like, const QString &
         return std::nullopt;
     }
     m_seen.insert_or_assign(fresh, written);
-    m_writtenHere.insert(fresh);
     rememberFormat(fresh, kept);
     return fresh;
 }

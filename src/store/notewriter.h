@@ -237,9 +237,9 @@ private:
     // versions of the note aside since this program last wrote or reloaded it (the watcher named
     // a copy, or one was adopted: m_conflictSeen). It does so when several computers write the
     // note at one moment, and of two copies it gave one name on two computers it keeps one,
-    // dropping the other's text. What the tab shows, when this program wrote it (m_writtenHere)
-    // and neither replacement, a copy nor another tab holds it, is saved into a note of a fresh
-    // identifier, returned here, to open beside.
+    // dropping the other's text. What the tab shows, unless replacement, a copy or another tab
+    // holds it, is saved into a note of a fresh identifier, returned here, to open beside. (Not
+    // only a text written here: this program may have restarted since it wrote it.)
     [[nodiscard]] std::optional<QUuid> keepTextLostInConflict(
         const QUuid &id, const QString &shown, const QString &replacement);
     [[nodiscard]] QStringList manifestCopies() const;
@@ -327,8 +327,6 @@ private:
     // Open notes of which a sync tool's copy was named by the watcher or adopted since this
     // program last wrote or reloaded them (keepTextLostInConflict).
     std::set<QUuid> m_conflictSeen;
-    // Open notes whose file holds what this program wrote there, not a text read from it.
-    std::set<QUuid> m_writtenHere;
     QStringList m_setAside;
     // What the archive folder's files held when last listed, so a listing reads only the changed.
     mutable NoteArchive::Reader m_archive;

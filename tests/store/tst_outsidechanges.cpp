@@ -305,8 +305,7 @@ private Q_SLOTS:
 
     // Computers wrote a note at one moment: the sync tool set the version that lost aside, and
     // of two copies it gave one name on two computers it keeps one, dropping the other's text.
-    // What this computer wrote stays a tab, unless the new text or a copy holds it; a text it
-    // only showed is left to the computer that wrote it.
+    // What this computer showed stays a tab, unless the new text, a copy or another tab holds it.
     void conflictKeepsWhatNoCopyHolds_data()
     {
         QTest::addColumn<bool>("typedHere");
@@ -322,9 +321,10 @@ private Q_SLOTS:
                 << true << QByteArray("a third version") << copyFirst
                 << QStringList { "a third version", "second", "the winner", "typed here" };
         }
-        QTest::newRow("the text shown came from elsewhere")
+        // As after a restart: what this computer wrote before is the note's as it was read.
+        QTest::newRow("the text shown was read from the file")
             << false << QByteArray("a third version") << false
-            << QStringList { "a third version", "second", "the winner" };
+            << QStringList { "a third version", "second", "the note as before", "the winner" };
     }
 
     void conflictKeepsWhatNoCopyHolds()
