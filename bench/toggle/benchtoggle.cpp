@@ -4,9 +4,9 @@
 // floor (Ctrl+Alt+J). A frame is the first drawing into the window after it was mapped (DAMAGE).
 // The four take turns, a warm-up round and then 20; medians.
 #include "desktopsession.h"
+#include "framewatch.h"
 #include "windowwatch.h"
 
-#include <xcb/damage.h>
 #include <xcb/xtest.h>
 
 #include <cstdio>
@@ -14,7 +14,6 @@
 #include <fstream>
 #include <filesystem>
 #include <optional>
-#include <poll.h>
 #include <set>
 #include <string>
 #include <thread>
@@ -23,10 +22,8 @@
 namespace {
 
 using WindowWatch::Clock;
-using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int rounds = 20;
-constexpr auto timeout = std::chrono::seconds(5);
 
 xcb_keycode_t keycodeOf(xcb_connection_t *connection, xcb_keysym_t keysym)
 {
@@ -49,102 +46,6 @@ xcb_keycode_t keycodeOf(xcb_connection_t *connection, xcb_keysym_t keysym)
     std::free(mapping);
     return found;
 }
-
-// Follows the windows of the programs under test: a DAMAGE object on each new top-level window,
-// so the first drawing after a map is seen however quickly it follows.
-class FrameWatch {
-public:
-    FrameWatch(xcb_connection_t *connection, xcb_window_t root)
-        : m_connection(connection)
-    {
-        const xcb_query_extension_reply_t *damage
-            = xcb_get_extension_data(connection, &xcb_damage_id);
-        m_damageEvent = damage && damage->present ? damage->first_event : 0;
-        xcb_damage_query_version_reply_t *version = xcb_damage_query_version_reply(
-            connection, xcb_damage_query_version(connection, 1, 1), nullptr);
-        std::free(version);
-        WindowWatch::watchRoot(connection, root);
-    }
-    bool hasDamage() const { return m_damageEvent != 0; }
-
-    // Time from start to the first frame of a window mapped after start.
-    std::optional<double> waitForFrame(Clock::time_point start)
-    {
-        std::optional<xcb_window_t> mapped;
-        std::optional<double> frame;
-        pump(start + timeout, [&](uint8_t type, xcb_generic_event_t *event) {
-            if (type == XCB_MAP_NOTIFY) {
-                mapped = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
-            } else if (type == m_damageEvent + XCB_DAMAGE_NOTIFY) {
-                const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event);
-                xcb_damage_subtract(m_connection, damage->damage, XCB_NONE, XCB_NONE);
-                xcb_flush(m_connection);
-                if (mapped && damage->drawable == *mapped) {
-                    frame = Milliseconds(Clock::now() - start).count();
-                }
-            }
-            return frame.has_value();
-        });
-        return frame;
-    }
-
-    bool waitForUnmap()
-    {
-        bool unmapped = false;
-        pump(Clock::now() + timeout, [&](uint8_t type, xcb_generic_event_t *event) {
-            if (type == XCB_DAMAGE_NOTIFY + m_damageEvent) {
-                const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event);
-                xcb_damage_subtract(m_connection, damage->damage, XCB_NONE, XCB_NONE);
-                xcb_flush(m_connection);
-            }
-            unmapped = unmapped || type == XCB_UNMAP_NOTIFY;
-            return unmapped;
-        });
-        return unmapped;
-    }
-
-    // Reads what is pending without waiting: new windows get their DAMAGE object.
-    void settle()
-    {
-        pump(Clock::now() + std::chrono::milliseconds(300), [](uint8_t, xcb_generic_event_t *) {
-            return false;
-        });
-    }
-
-private:
-    template <typename Handle> void pump(Clock::time_point deadline, Handle handle)
-    {
-        pollfd entry { xcb_get_file_descriptor(m_connection), POLLIN, 0 };
-        while (Clock::now() < deadline) {
-            xcb_generic_event_t *event = xcb_poll_for_event(m_connection);
-            if (!event) {
-                ::poll(&entry, 1, 5);
-                continue;
-            }
-            const uint8_t type = event->response_type & ~0x80;
-            if (type == XCB_CREATE_NOTIFY) {
-                watch(reinterpret_cast<xcb_create_notify_event_t *>(event)->window);
-            }
-            const bool done = handle(type, event);
-            std::free(event);
-            if (done) {
-                return;
-            }
-        }
-    }
-
-    void watch(xcb_window_t window)
-    {
-        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-        xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
-        xcb_damage_create(m_connection, xcb_generate_id(m_connection), window,
-            XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-        xcb_flush(m_connection);
-    }
-
-    xcb_connection_t *m_connection;
-    uint8_t m_damageEvent = 0;
-};
 
 void pressChord(xcb_connection_t *connection, const std::vector<xcb_keycode_t> &keys)
 {
@@ -217,7 +118,7 @@ int main()
             } else {
                 pressChord(connection, { control, alt, ofTovanel ? k : j });
             }
-            const std::optional<double> frame = watch.waitForFrame(start);
+            const std::optional<FrameWatch::Times> frame = watch.waitForFrame(start);
             if (ofTovanel) {
                 run(binary, { "--toggle" });
             } else {
@@ -231,8 +132,9 @@ int main()
             }
             watch.settle();
             if (round > 0) {
-                series[kind].milliseconds.push_back(*frame);
-                std::printf("%-17s round %2d: %6.2f ms\n", series[kind].name, round, *frame);
+                series[kind].milliseconds.push_back(frame->frameMs);
+                std::printf(
+                    "%-17s round %2d: %6.2f ms\n", series[kind].name, round, frame->frameMs);
             }
         }
     }
