@@ -9,6 +9,7 @@
 #include "app/tray/trayicon.h"
 #include "app/tray/trayiconarea.h"
 #include "app/windowkeymonitor.h"
+#include "app/windows/afterfirstframe.h"
 #include "app/windows/detachedwindow.h"
 #include "app/windows/floatingonmap.h"
 #include "app/windows/panelgeometry.h"
@@ -90,7 +91,11 @@ void AppShell::start()
     // Without a tray the detached window is the only way to the notes.
     if (startDetachedRequested() || !TrayIcon::isTrayAvailable()) {
         m_presenter->showDetached();
-    } else if (popupsPlaced()) {
+        new AfterFirstFrame(m_detached.get(), m_trayIcon, [this] { m_trayIcon->start(); });
+        return;
+    }
+    QTimer::singleShot(0, m_trayIcon, &TrayIcon::start);
+    if (popupsPlaced()) {
         // Made on the first turn of the event loop, once the icon is on its way into the tray, so
         // that the first click opens it at once; the detached window is made when the popover is
         // first torn off.

@@ -34,18 +34,21 @@ TrayIcon::TrayIcon(QObject *parent)
 {
     connect(m_hostWatch, &StatusNotifierWatch::hostAppeared, this, &TrayIcon::onTrayHostAppeared);
     qApp->installEventFilter(this);
-    // Drawing the icon and docking it in the tray cost round trips to the X server and the bus:
-    // a panel shown at start comes first.
-    QTimer::singleShot(0, this, [this] {
-        buildStatusMenu();
-        m_hostWatch->start();
-        if (isTrayAvailable()) {
-            createIcon();
-        } else if (QGuiApplication::platformName() == u"xcb") {
-            waitForXEmbedTray();
-        }
-    });
     m_sinceCreation.start();
+}
+
+void TrayIcon::start()
+{
+    if (m_menu) {
+        return;
+    }
+    buildStatusMenu();
+    m_hostWatch->start();
+    if (isTrayAvailable()) {
+        createIcon();
+    } else if (QGuiApplication::platformName() == u"xcb") {
+        waitForXEmbedTray();
+    }
 }
 
 TrayIcon::~TrayIcon() = default;

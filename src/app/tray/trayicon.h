@@ -31,6 +31,9 @@ public:
     explicit TrayIcon(QObject *parent = nullptr);
     ~TrayIcon() override;
 
+    // Builds the status menu and docks the icon, or waits for a tray: round trips to the X
+    // server and the bus, which come after a panel shown at start. Once; later calls do nothing.
+    void start();
     // A StatusNotifierItem host or an XEmbed tray is there.
     [[nodiscard]] static bool isTrayAvailable();
     [[nodiscard]] QRect anchor() const;
