@@ -1,14 +1,13 @@
 #include "views/paint/tintedicon.h"
 
-#include <QImageReader>
+#include "views/paint/symbolmask.h"
+
 #include <QPainter>
 
 QPixmap tintedIcon(
     const QString &path, const QSize &logicalSize, const QColor &colour, qreal devicePixelRatio)
 {
-    QImageReader reader(path, "svg");
-    reader.setScaledSize((QSizeF(logicalSize) * devicePixelRatio).toSize());
-    QImage image = reader.read();
+    QImage image = SymbolMask::of(path, (QSizeF(logicalSize) * devicePixelRatio).toSize());
     if (image.isNull()) {
         return {};
     }
