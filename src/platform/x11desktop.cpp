@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QEvent>
 #include <QList>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -26,6 +27,8 @@ constexpr quint32 leftButton = 1;
 struct WindowTarget {
     xcb_connection_t *connection;
     xcb_window_t window;
+    // Asked for when first needed, unless known.
+    xcb_window_t root = XCB_WINDOW_NONE;
 };
 
 std::optional<WindowTarget> targetFor(QWindow *window)
@@ -39,6 +42,9 @@ std::optional<WindowTarget> targetFor(QWindow *window)
 
 xcb_window_t rootOf(const WindowTarget &target)
 {
+    if (target.root != XCB_WINDOW_NONE) {
+        return target.root;
+    }
     xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(
         target.connection, xcb_get_geometry(target.connection, target.window), nullptr);
     const xcb_window_t root = geometry ? geometry->root : xcb_window_t(XCB_WINDOW_NONE);
@@ -105,8 +111,9 @@ WindowState windowState(const WindowTarget &target, xcb_atom_t netWmState)
 }
 
 // Before the map the window manager reads the property (which Qt merges into what it writes);
-// once it manages the window it must be asked.
-void addStates(const WindowTarget &target, const WindowState &state, xcb_atom_t netWmState,
+// once it manages the window it must be asked. The state follows what was written, for the next
+// hint.
+void addStates(const WindowTarget &target, WindowState &state, xcb_atom_t netWmState,
     const QList<xcb_atom_t> &added)
 {
     if (state.mapped) {
@@ -114,7 +121,7 @@ void addStates(const WindowTarget &target, const WindowState &state, xcb_atom_t 
             { netWmStateAdd, added.value(0), added.value(1), sourceIsApplication, 0 });
         return;
     }
-    QList<xcb_atom_t> states = state.netWmStates;
+    QList<xcb_atom_t> &states = state.netWmStates;
     for (const xcb_atom_t atom : added) {
         if (!states.contains(atom)) {
             states.append(atom);
@@ -137,13 +144,13 @@ HintAtoms hintAtoms(xcb_connection_t *connection)
     return { atoms[0], atoms[1], atoms[2], atoms[3], atoms[4] };
 }
 
-void skipTaskbarAndPager(const WindowTarget &target, const WindowState &state)
+void skipTaskbarAndPager(const WindowTarget &target, WindowState &state)
 {
     const HintAtoms atoms = hintAtoms(target.connection);
     addStates(target, state, atoms.state, { atoms.skipTaskbar, atoms.skipPager });
 }
 
-void stickToAllWorkspaces(const WindowTarget &target, const WindowState &state)
+void stickToAllWorkspaces(const WindowTarget &target, WindowState &state)
 {
     const HintAtoms atoms = hintAtoms(target.connection);
     addStates(target, state, atoms.state, { atoms.sticky });
@@ -155,11 +162,12 @@ void stickToAllWorkspaces(const WindowTarget &target, const WindowState &state)
     }
 }
 
-using Hint = void (*)(const WindowTarget &, const WindowState &);
+using Hint = void (*)(const WindowTarget &, WindowState &);
 
 // Applies its hints on every show, twice: before the window is mapped (a property) and once it is
-// exposed (a request to the window manager). Window managers drop the state of a hidden window,
-// sometimes only after it is shown again. A hidden window gets them at its next show.
+// exposed (a request to the window manager), on the turn after, so that the first frame does not
+// wait for the round trips. Window managers drop the state of a hidden window, sometimes only
+// after it is shown again. A hidden window gets them at its next show.
 //
 // A window hidden and shown again at once can also be lost: the window manager, still busy
 // withdrawing it, takes the new map request for the old window and then hands it back to the root
@@ -172,6 +180,13 @@ public:
     {
         window->installEventFilter(this);
         QCoreApplication::instance()->installNativeEventFilter(this);
+        m_applySoon.setSingleShot(true);
+        m_applySoon.setInterval(0);
+        QObject::connect(&m_applySoon, &QTimer::timeout, this, [this] {
+            if (m_window->isVisible()) {
+                apply();
+            }
+        });
     }
 
     ~HintKeeper() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
@@ -194,7 +209,7 @@ public:
             m_awaitingExpose = true;
         } else if (event->type() == QEvent::Expose && m_awaitingExpose && m_window->isExposed()) {
             m_awaitingExpose = false;
-            apply();
+            m_applySoon.start();
         }
         return false;
     }
@@ -209,7 +224,7 @@ public:
             return false;
         }
         const auto *reparent = reinterpret_cast<const xcb_reparent_notify_event_t *>(event);
-        const WindowTarget target = *targetFor(m_window);
+        const WindowTarget target = currentTarget();
         if (reparent->window == target.window) {
             followManager(target, reparent->parent == rootOf(target));
         }
@@ -224,7 +239,8 @@ private:
     void followManager(const WindowTarget &target, bool backAtRoot)
     {
         if (!backAtRoot) {
-            apply();
+            // Together with the request once exposed, which follows at once on a first show.
+            m_applySoon.start();
         } else if (!windowState(target, hintAtoms(target.connection).state).mapped) {
             apply();
             xcb_map_window(target.connection, target.window);
@@ -236,16 +252,34 @@ private:
     // the window manager's hands, or not yet back in them.
     void apply()
     {
-        const WindowTarget target = *targetFor(m_window);
+        m_applySoon.stop();
+        const WindowTarget target = currentTarget();
+        WindowState state = windowState(target, hintAtoms(target.connection).state);
         for (const Hint hint : std::as_const(m_hints)) {
-            hint(target, windowState(target, hintAtoms(target.connection).state));
+            hint(target, state);
         }
         xcb_flush(target.connection);
+    }
+
+    // The native window may have been made anew since; its root stays that of its screen.
+    WindowTarget currentTarget()
+    {
+        WindowTarget target = *targetFor(m_window);
+        if (m_root.window != target.window) {
+            m_root = { target.window, rootOf(target) };
+        }
+        target.root = m_root.root;
+        return target;
     }
 
     QWindow *m_window;
     QList<Hint> m_hints;
     bool m_awaitingExpose = false;
+    QTimer m_applySoon;
+    struct {
+        xcb_window_t window = XCB_WINDOW_NONE;
+        xcb_window_t root = XCB_WINDOW_NONE;
+    } m_root;
 };
 
 // One keeper a window, holding every hint asked for it; asking again applies them once more.
