@@ -38,17 +38,19 @@ KeyToScreen summary(std::vector<double> latencies)
 {
     std::sort(latencies.begin(), latencies.end());
     const std::size_t p95 = std::size_t(std::ceil(0.95 * double(latencies.size()))) - 1;
-    return { latencies.at(p95), latencies.back() };
+    return { latencies.at(p95), latencies.back(), 0 };
 }
 
 KeyToScreen typeThroughAutosaves(QPlainTextEdit &editor)
 {
     placeCaretInTheMiddle(editor);
     bool typed = false;
-    // Untimed: the first edit of a note opens its editing gap, one copy of the note per session.
-    keystroke(editor, typed);
-    std::vector<double> latencies;
     QElapsedTimer clock;
+    clock.start();
+    // Apart: the first edit of a note opens its editing gap, once per session.
+    keystroke(editor, typed);
+    const double firstMs = double(clock.nsecsElapsed()) / 1e6;
+    std::vector<double> latencies;
     clock.start();
     double due = 0;
     for (int cycle = 0; cycle < cycles; ++cycle) {
@@ -59,7 +61,9 @@ KeyToScreen typeThroughAutosaves(QPlainTextEdit &editor)
             latencies.push_back(double(clock.nsecsElapsed()) / 1e6 - due);
         }
     }
-    return summary(latencies);
+    KeyToScreen keys = summary(latencies);
+    keys.firstMs = firstMs;
+    return keys;
 }
 
 // Lets the first save of a freshly set note finish before the timed typing starts.
@@ -81,7 +85,8 @@ AutosaveKeystrokes keystrokesDuringAutosave(qsizetype units)
         result.floor = typeThroughAutosaves(floor);
     }
     NoteWindowFixture models;
-    models.store.setActiveText(text);
+    // The store's text is its own, as one read from its file is.
+    models.store.setActiveText(QString(text.constData(), text.size()));
     NoteEditor editor(models.store, models.documents);
     editor.resize(panelSize);
     editor.show();

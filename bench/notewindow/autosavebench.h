@@ -8,6 +8,8 @@
 struct KeyToScreen {
     double p95 = 0;
     double max = 0;
+    // The first key into the note, with the caret in its middle, on its own.
+    double firstMs = 0;
 };
 
 struct AutosaveKeystrokes {

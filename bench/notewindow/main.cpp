@@ -106,6 +106,8 @@ int main(int argc, char **argv)
     std::printf("during autosave, 30M units: editor p95 %.2f ms, max %.2f ms; floor p95 %.2f ms, "
                 "max %.2f ms\n",
         autosave.editor.p95, autosave.editor.max, autosave.floor.p95, autosave.floor.max);
+    std::printf("first key, 30M units: editor %.2f ms, floor %.2f ms\n", autosave.editor.firstMs,
+        autosave.floor.firstMs);
 
     const std::optional<ResidentMemory> memory = residentMemoryAfterTyping(argv[0]);
     if (!memory) {
