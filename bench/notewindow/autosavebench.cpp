@@ -1,12 +1,15 @@
 #include "autosavebench.h"
 
 #include "editorinput.h"
+#include "store/notefile.h"
 #include "store/notewriter.h"
 #include "support/notewindowfixture.h"
 #include "views/editor/noteeditor.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -69,6 +72,22 @@ KeyToScreen typeThroughAutosaves(QPlainTextEdit &editor)
 // Lets the first save of a freshly set note finish before the timed typing starts.
 void settle(const QElapsedTimer &clock, double ms) { waitUntil(clock, double(clock.elapsed()) + ms); }
 
+QString readBack(const QString &text)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("note.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) {
+        qFatal("bench_notewindow: cannot write %s", qPrintable(path));
+    }
+    file.close();
+    const std::optional<QString> read = NoteFile::readText(path);
+    if (!read) {
+        qFatal("bench_notewindow: cannot read %s back", qPrintable(path));
+    }
+    return *read;
+}
+
 } // namespace
 
 AutosaveKeystrokes keystrokesDuringAutosave(qsizetype units)
@@ -85,8 +104,8 @@ AutosaveKeystrokes keystrokesDuringAutosave(qsizetype units)
         result.floor = typeThroughAutosaves(floor);
     }
     NoteWindowFixture models;
-    // The store's text is its own, as one read from its file is.
-    models.store.setActiveText(QString(text.constData(), text.size()));
+    // Read from a file, as a start gives the store its text: its own, with room to edit.
+    models.store.setActiveText(readBack(text));
     NoteEditor editor(models.store, models.documents);
     editor.resize(panelSize);
     editor.show();

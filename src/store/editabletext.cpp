@@ -160,9 +160,22 @@ void EditableText::moveGapTo(qsizetype position)
     m_gapStart = position;
 }
 
+qsizetype EditableText::gapFor(qsizetype size) { return std::max(minimumGap, size / 8); }
+
 void EditableText::widenGap(qsizetype needed)
 {
-    const qsizetype gap = std::max({ needed, minimumGap, size() / 8 });
+    const qsizetype gap = std::max(needed, gapFor(size()));
+    const qsizetype afterStart = m_gapStart + m_gapLength;
+    const qsizetype afterSize = m_buffer.size() - afterStart;
+    const qsizetype widened = m_gapStart + gap + afterSize;
+    // Only the units after the gap move; a long note read with room to spare is not copied.
+    if (m_buffer.isDetached() && gap >= m_gapLength && widened <= m_buffer.capacity()) {
+        m_buffer.resize(widened);
+        QChar *units = m_buffer.data();
+        moveUnits(units + m_gapStart + gap, units + afterStart, afterSize);
+        m_gapLength = gap;
+        return;
+    }
     const QStringView before = beforeGap();
     const QStringView after = afterGap();
     QString buffer(before.size() + gap + after.size(), Qt::Uninitialized);

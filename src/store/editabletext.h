@@ -44,11 +44,16 @@ public:
     // text changed.
     bool replace(qsizetype position, qsizetype length, const QString &replacement);
 
+    // The gap the first edit of a text of size units opens. A string read with this much room
+    // to spare opens it in place, without copying the text.
+    [[nodiscard]] static qsizetype gapFor(qsizetype size);
+
 private:
     QStringView beforeGap() const;
     QStringView afterGap() const;
     void moveGapTo(qsizetype position);
-    // Reallocates with a gap of at least needed units where the gap is now.
+    // Makes the gap at least needed units wide where it is now: in place when the buffer is
+    // this text's alone and has the room, else in a fresh buffer.
     void widenGap(qsizetype needed);
     // Joins the two parts in place: the buffer is the plain text again.
     void closeGap() const;

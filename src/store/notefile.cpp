@@ -1,7 +1,10 @@
 #include "store/notefile.h"
 
 #include "store/boundedfile.h"
+#include "store/editabletext.h"
 #include "store/tabid.h"
+
+#include <QStringDecoder>
 
 namespace NoteFile {
 
@@ -9,6 +12,24 @@ namespace {
 
     constexpr QByteArrayView byteOrderMark { "\xef\xbb\xbf" };
     constexpr QLatin1StringView crlf { "\r\n" };
+
+    // Below this the first edit's copy of the note is too small to notice.
+    constexpr qsizetype roomWorthKeeping = 64 * 1024;
+
+    // As QString::fromUtf8, into a buffer with room left for the first edit's gap: the first key
+    // into a long note then moves the units after the caret instead of copying the whole note.
+    QString decodedWithRoomToEdit(QByteArrayView bytes)
+    {
+        if (bytes.size() < roomWorthKeeping) {
+            return QString::fromUtf8(bytes);
+        }
+        // No more units than bytes.
+        QString text(bytes.size() + EditableText::gapFor(bytes.size()), Qt::Uninitialized);
+        // Stateless: an unfinished sequence at the end decodes to U+FFFD, as fromUtf8 gives it.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text.resize(decoder.appendToBuffer(text.data(), bytes) - text.constData());
+        return text;
+    }
 
 } // namespace
 
@@ -50,7 +71,7 @@ Contents read(const QString &path, QByteArray &scratch)
     Format format;
     // A leading byte-order mark, as some editors write, marks the encoding and is dropped.
     format.byteOrderMark = scratch.startsWith(byteOrderMark);
-    QString text = QString::fromUtf8(scratch);
+    QString text = decodedWithRoomToEdit(scratch);
     // Invalid bytes decode to U+FFFD, so only a text holding one needs the slower strict check.
     if (text.contains(QChar::ReplacementCharacter) && !scratch.isValidUtf8()) {
         return { Status::Unreadable, Unreadable::NotText, {}, {}, seen };

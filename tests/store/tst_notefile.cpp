@@ -14,6 +14,60 @@ class TestNoteFile : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A long file is decoded into a buffer with room to edit; it must read as a short one does.
+    void readsAsUtf8Text_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isText");
+        struct Case {
+            const char *name;
+            QByteArray file;
+            QString text;
+            bool isText;
+        };
+        const QList<Case> cases {
+            { "ASCII", "a\nb", "a\nb", true },
+            { "letters of two and three bytes", "\xc3\xa9 \xe2\x82\xac", QStringLiteral("\u00e9 \u20ac"), true },
+            { "a face of four bytes", "\xf0\x9f\x98\x80", QStringLiteral("\U0001F600"), true },
+            { "byte-order mark", "\xef\xbb\xbf"
+                                  "a",
+                "a", true },
+            { "CR LF", "a\r\nb\r\n", "a\nb\n", true },
+            { "a replacement character written as such", "a\xef\xbf\xbd", QStringLiteral("a\ufffd"), true },
+            { "an invalid byte", "a\xff b", {}, false },
+            { "an unfinished letter at the end", "a\xe2\x82", {}, false },
+            { "an encoded surrogate", "a\xed\xa0\x80", {}, false },
+        };
+        // Far past the size from which a file is read with room to edit.
+        const qsizetype padding = 200 * 1024;
+        for (const Case &row : cases) {
+            QTest::addRow("%s", row.name) << row.file << row.text << row.isText;
+            const qsizetype at = row.file.startsWith("\xef\xbb\xbf") ? 3 : 0;
+            QTest::addRow("%s, long", row.name)
+                << QByteArray(row.file).insert(at, QByteArray(padding, 'x'))
+                << (row.isText ? QString(padding, u'x') + row.text : QString()) << row.isText;
+        }
+    }
+
+    void readsAsUtf8Text()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, text);
+        QFETCH(bool, isText);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("note.txt"));
+        writeBytes(path, file);
+        QByteArray scratch;
+        const NoteFile::Contents contents = NoteFile::read(path, scratch);
+        QCOMPARE(contents.status == NoteFile::Status::Text, isText);
+        if (isText) {
+            QCOMPARE(contents.text, text);
+        } else {
+            QCOMPARE(contents.unreadable, NoteFile::Unreadable::NotText);
+        }
+    }
+
     // The flush writes on this thread, the autosave from the writer thread: both keep it.
     void keepsTheFileFormatAcrossEdits_data()
     {
